@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorvane::console {
+
+// 0 means no error is pending.
+using ErrorCode = std::uint16_t;
+
+inline constexpr ErrorCode error_end_of_input = 100;
+inline constexpr ErrorCode error_stream_closed = 103;
+inline constexpr ErrorCode error_stream_not_for_input = 104;
+inline constexpr ErrorCode error_stream_not_for_output = 105;
+inline constexpr ErrorCode error_not_a_number = 106;
+
+// A failed stream operation leaves its code here and returns; every stream
+// operation started while a code is pending does nothing.
+ErrorCode pending_error();
+void set_pending_error(ErrorCode code);
+void clear_pending_error();
+
+// The run-time error stop, supplied by the program's lifecycle. It must not
+// return. Location is a code address, frame the frame the error arose in.
+using ErrorStop = void (*)(ErrorCode number, const void* location, const void* frame);
+void install_error_stop(ErrorStop stop);
+
+// Turns a pending code into the run-time error stop. The code is cleared
+// first, because the report is written with ordinary stream writes. The
+// location reported is the code just after this call in the caller, and the
+// frame is the caller's, so every call site has a location of its own.
+[[gnu::noinline]] void io_check();
+
+}  // namespace quorvane::console

@@ -1,0 +1,109 @@
+#include "console/plain_descriptor_binding.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/descriptor_output.hpp"
+#include "console/pending_error.hpp"
+
+namespace quorvane::console {
+
+namespace {
+
+constexpr unsigned char carriage_return = 13;
+constexpr unsigned char line_feed = 10;
+// As on the console, a line holds at most 254 bytes before its CR LF.
+constexpr int longest_line = stream_buffer_size - 2;
+
+// Bytes read from the descriptor ahead of the lines cut from them.
+struct ReadAhead {
+    unsigned char bytes[4096];
+    int next = 0;
+    int count = 0;
+    bool ended = false;
+};
+
+ReadAhead read_ahead;
+
+// Gives false once the descriptor has no more bytes; a read error counts as
+// the end of the input.
+bool refill(int descriptor) {
+    if (read_ahead.ended) return false;
+    for (;;) {
+        const ssize_t got = ::read(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
+        if (got > 0) {
+            read_ahead.next = 0;
+            read_ahead.count = static_cast<int>(got);
+            return true;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        read_ahead.ended = true;
+        return false;
+    }
+}
+
+// Display: the buffered bytes go out as they are.
+void show_on_descriptor(TextStream& stream) {
+    write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
+    stream.position = 0;
+}
+
+// Line fetch: the bytes up to an LF, with the LF and one CR right before it
+// dropped, cut to the first 254, then CR LF as the console gives them. A last
+// line without an LF is still a line; with nothing left, position and end
+// stay 0, which the readers take as the end of the input.
+void fetch_line_from_descriptor(TextStream& stream) {
+    int kept = 0;
+    bool last_kept_is_carriage_return = false;
+    bool any_byte = false;
+    stream.position = 0;
+    stream.end = 0;
+    for (;;) {
+        if (read_ahead.next == read_ahead.count && !refill(stream.handle)) {
+            if (!any_byte) return;
+            break;
+        }
+        const unsigned char byte = read_ahead.bytes[read_ahead.next++];
+        any_byte = true;
+        if (byte == line_feed) {
+            if (last_kept_is_carriage_return) --kept;
+            break;
+        }
+        last_kept_is_carriage_return = false;
+        if (kept < longest_line) {
+            stream.buffer[kept++] = byte;
+            last_kept_is_carriage_return = byte == carriage_return;
+        }
+    }
+    stream.buffer[kept] = carriage_return;
+    stream.buffer[kept + 1] = line_feed;
+    stream.end = kept + 2;
+}
+
+void clear_nothing() {}
+void release_nothing() {}
+
+}  // namespace
+
+void open_on_plain_descriptor(TextStream& stream) {
+    if (stream.mode == StreamMode::output) {
+        stream.transfer = show_on_descriptor;
+        stream.flush = show_on_descriptor;
+    } else if (stream.mode == StreamMode::input) {
+        stream.transfer = fetch_line_from_descriptor;
+        stream.flush = nullptr;
+    }
+}
+
+ConsoleBinding bind_plain_descriptors() {
+    assign_stream(standard_output(), STDOUT_FILENO, open_on_plain_descriptor);
+    open_stream(standard_output(), StreamMode::output);
+    io_check();
+    assign_stream(standard_input(), STDIN_FILENO, open_on_plain_descriptor);
+    open_stream(standard_input(), StreamMode::input);
+    io_check();
+    return {clear_nothing, release_nothing};
+}
+
+}  // namespace quorvane::console

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "console/console_binding.hpp"
+#include "console/text_stream.hpp"
+
+namespace quorvane::console {
+
+// Open operations that bind a stream straight to its descriptor, for runs
+// whose standard input or output is a file or a pipe. Output goes out
+// unchanged, escape sequences never; input is cut into lines at each LF,
+// without echo.
+void open_on_plain_descriptor(TextStream& stream);
+
+// Sets both standard streams up on descriptors 0 and 1 and opens them,
+// each followed by the I/O check.
+ConsoleBinding bind_plain_descriptors();
+
+}  // namespace quorvane::console

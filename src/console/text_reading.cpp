@@ -1,0 +1,84 @@
+#include "console/text_reading.hpp"
+
+#include "console/pending_error.hpp"
+#include "console/text_to_number.hpp"
+
+namespace quorvane::console {
+
+namespace {
+
+constexpr unsigned char carriage_return = 13;
+constexpr unsigned char line_feed = 10;
+constexpr int longest_token = 255;
+
+bool nothing_left(const TextStream& stream) { return stream.position >= stream.end; }
+
+// Gives true when the read may go on; then a line is at hand unless the
+// line source has ended.
+bool prepare_read(TextStream& stream) {
+    if (pending_error() != 0) return false;
+    if (stream.mode != StreamMode::input) {
+        set_pending_error(stream.mode == StreamMode::output ? error_stream_not_for_input
+                                                            : error_stream_closed);
+        return false;
+    }
+    if (nothing_left(stream)) stream.transfer(stream);
+    return true;
+}
+
+bool input_ended(const TextStream& stream) {
+    if (!nothing_left(stream)) return false;
+    set_pending_error(error_end_of_input);
+    return true;
+}
+
+bool is_blank(unsigned char byte) { return byte <= 32; }
+
+// Takes blanks, fetching the next line whenever one is used up. Gives false
+// when the input ends first.
+bool skip_blanks(TextStream& stream) {
+    while (!input_ended(stream)) {
+        if (!is_blank(stream.buffer[stream.position])) return true;
+        ++stream.position;
+        if (nothing_left(stream)) stream.transfer(stream);
+    }
+    return false;
+}
+
+}  // namespace
+
+unsigned char answer_read(TextStream& stream) {
+    if (!prepare_read(stream) || input_ended(stream)) return 0;
+    return stream.buffer[stream.position++];
+}
+
+long double number_read(TextStream& stream) {
+    if (!prepare_read(stream) || !skip_blanks(stream)) return 0.0L;
+
+    unsigned char token[longest_token];
+    int length = 0;
+    while (length < longest_token && !nothing_left(stream) && !is_blank(stream.buffer[stream.position])) {
+        token[length++] = stream.buffer[stream.position++];
+    }
+
+    const ConvertedNumber number = text_to_number(token, length);
+    if (!number.accepted) {
+        set_pending_error(error_not_a_number);
+        return 0.0L;
+    }
+    return number.value;
+}
+
+void end_of_line_skip(TextStream& stream) {
+    if (!prepare_read(stream)) return;
+    while (!nothing_left(stream)) {
+        const unsigned char byte = stream.buffer[stream.position++];
+        if (byte == line_feed) return;
+        if (byte == carriage_return) {
+            if (!nothing_left(stream) && stream.buffer[stream.position] == line_feed) ++stream.position;
+            return;
+        }
+    }
+}
+
+}  // namespace quorvane::console

@@ -1,0 +1,154 @@
+#include "console/text_to_number.hpp"
+
+#include <array>
+#include <limits>
+
+namespace quorvane::console {
+
+namespace {
+
+constexpr long double ten = 10.0L;
+constexpr long double minus_one = -1.0L;
+constexpr long double plus_one = 1.0L;
+// Scaling past this power is done in two steps, so that every power used is
+// one the extended format can hold.
+constexpr int power_threshold = 4930;
+
+// The successive products 1, 10, 100, ... are a fixed sequence of rounded
+// values; the compiler rounds each product to the extended format exactly as
+// the processor does, so the table holds the same bits as the loop would.
+constexpr auto successive_powers = [] {
+    std::array<long double, largest_power_of_ten + 1> powers{};
+    long double power = 1.0L;
+    for (long double& entry : powers) {
+        entry = power;
+        power *= ten;
+    }
+    return powers;
+}();
+
+// Read through a volatile, so that the multiplication past the largest power
+// happens at run time and raises its overflow there.
+const volatile long double largest_power = successive_powers[largest_power_of_ten];
+
+// 10^exponent for any exponent >= 0: past the largest power the product of
+// the next multiplication by ten overflows, as forming it step by step would.
+long double formed_power(std::int64_t exponent) {
+    if (exponent <= largest_power_of_ten) return successive_powers[static_cast<std::size_t>(exponent)];
+    return largest_power * ten;
+}
+
+bool is_digit(unsigned char byte) { return byte >= '0' && byte <= '9'; }
+int digit_value(unsigned char byte) { return byte - '0'; }
+
+// Keeps the exponent value from wrapping: past the 32-bit range more digits
+// change nothing.
+std::int64_t accumulate_exponent(std::int64_t value, int digit) {
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t next = value * 10 + digit;
+    return next > limit ? limit : next;
+}
+
+struct Scanner {
+    const unsigned char* text;
+    int length;
+    int index = 0;
+
+    bool at(unsigned char byte) const { return index < length && text[index] == byte; }
+    bool at_digit() const { return index < length && is_digit(text[index]); }
+    bool take(unsigned char byte) {
+        if (!at(byte)) return false;
+        ++index;
+        return true;
+    }
+    int take_digit() { return digit_value(text[index++]); }
+};
+
+}  // namespace
+
+long double power_of_ten(int exponent) { return successive_powers[static_cast<std::size_t>(exponent)]; }
+
+ConvertedNumber text_to_number(const unsigned char* text, int length) {
+    Scanner scan{text, length};
+    long double mantissa = 0.0L;
+    int fraction_digits = 0;
+    std::int64_t exponent_value = 0;
+    bool negative_number = false;
+    bool negative_direction = false;
+    bool any_digit = false;
+
+    // 1. Leading spaces and tabs are accepted, though a token never has any.
+    while (scan.at(' ') || scan.at('\t')) ++scan.index;
+
+    // 2. Sign.
+    if (!scan.take('+') && scan.take('-')) negative_number = true;
+
+    // 3. Integer digits, each one folded in with a rounded step, so that the
+    //    mantissa is exact up to 19 significant digits.
+    while (scan.at_digit()) {
+        mantissa = mantissa * ten + scan.take_digit();
+        any_digit = true;
+    }
+
+    // 4. Fraction digits go into the same mantissa and are counted.
+    if (scan.take('.')) {
+        while (scan.at_digit()) {
+            mantissa = mantissa * ten + scan.take_digit();
+            ++fraction_digits;
+            any_digit = true;
+        }
+    }
+
+    // 5. A point or a sign alone is no number.
+    if (!any_digit) return {0.0L, false};
+
+    // 6. Exponent: the letter must be followed by at least one digit.
+    if (scan.take('E') || scan.take('e')) {
+        if (!scan.take('+') && scan.take('-')) negative_direction = true;
+        if (!scan.at_digit()) return {0.0L, false};
+        while (scan.at_digit()) exponent_value = accumulate_exponent(exponent_value, scan.take_digit());
+    }
+
+    // 7. Net power: the fraction digits count against a positive exponent.
+    //    Held in 64 bits, so neither sum can wrap.
+    std::int64_t power;
+    if (!negative_direction) {
+        power = exponent_value - fraction_digits;
+        if (power < 0) {
+            negative_direction = true;
+            power = -power;
+        }
+    } else {
+        power = exponent_value + fraction_digits;
+    }
+
+    // 8. The sign goes on before the scaling, so -0 stays a negative zero.
+    mantissa = mantissa * (negative_number ? minus_one : plus_one);
+
+    // 9. and 10. Scaling. A zero stays a zero of its sign whatever the power.
+    //    Scaling down goes on by the threshold power for as long as needed,
+    //    ending in a zero of the sign when the value falls below the range;
+    //    scaling up past the range overflows.
+    if (mantissa != 0.0L) {
+        if (negative_direction) {
+            while (power > power_threshold && mantissa != 0.0L) {
+                mantissa = mantissa / successive_powers[power_threshold];
+                power -= power_threshold;
+            }
+            if (mantissa != 0.0L) mantissa = mantissa / formed_power(power);
+        } else {
+            if (power > power_threshold) {
+                mantissa = mantissa * successive_powers[power_threshold];
+                power -= power_threshold;
+            }
+            mantissa = mantissa * formed_power(power);
+        }
+    }
+
+    // 11. Only now are untaken bytes refused, so an overflow of the scaling
+    //     happens even for a text that fails here.
+    if (scan.index != length) return {0.0L, false};
+    return {mantissa, true};
+}
+
+}  // namespace quorvane::console

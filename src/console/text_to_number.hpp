@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorvane::console {
+
+static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384,
+              "numbers are read and rendered in the 80-bit extended format");
+
+struct ConvertedNumber {
+    long double value;
+    bool accepted;
+};
+
+// Converts a counted text of up to 255 bytes: an optional sign, digits with
+// an optional point (at least one digit in all), and an optional exponent of
+// E or e, an optional sign and at least one digit. Refused text gives 0.
+ConvertedNumber text_to_number(const unsigned char* text, int length);
+
+// The largest power of ten that the extended format holds.
+inline constexpr int largest_power_of_ten = 4932;
+
+// 10^exponent for 0 <= exponent <= largest_power_of_ten, exactly as formed
+// by that many successive multiplications of 1 by ten, each rounded.
+long double power_of_ten(int exponent);
+
+}  // namespace quorvane::console
