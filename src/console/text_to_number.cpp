@@ -19,10 +19,9 @@ constexpr int power_threshold = 4930;
 // the processor does, so the table holds the same bits as the loop would.
 constexpr auto successive_powers = [] {
     std::array<long double, largest_power_of_ten + 1> powers{};
-    long double power = 1.0L;
-    for (long double& entry : powers) {
-        entry = power;
-        power *= ten;
+    powers[0] = 1.0L;
+    for (std::size_t exponent = 1; exponent < powers.size(); ++exponent) {
+        powers[exponent] = powers[exponent - 1] * ten;
     }
     return powers;
 }();

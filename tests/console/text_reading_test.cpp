@@ -1,0 +1,154 @@
+#include "console/text_reading.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "console/pending_error.hpp"
+#include "support/allocation_counter.hpp"
+
+namespace quorvane::console {
+namespace {
+
+// A line source that delivers its lines as the console does: at the start of
+// the buffer, with CR LF after the typed bytes; at its end it delivers none.
+std::vector<std::string> lines_to_type;
+std::size_t next_line = 0;
+int fetches = 0;
+
+void fetch_scripted_line(TextStream& stream) {
+    ++fetches;
+    stream.position = 0;
+    stream.end = 0;
+    if (next_line == lines_to_type.size()) return;
+    const std::string line = lines_to_type[next_line++] + "\r\n";
+    line.copy(reinterpret_cast<char*>(stream.buffer), line.size());
+    stream.end = static_cast<std::int32_t>(line.size());
+}
+
+void open_scripted(TextStream& stream) {
+    stream.transfer = fetch_scripted_line;
+    stream.flush = nullptr;
+}
+
+class TextReadingTest : public ::testing::Test {
+protected:
+    void type_lines(std::vector<std::string> lines) {
+        lines_to_type = std::move(lines);
+        next_line = 0;
+        fetches = 0;
+        clear_pending_error();
+        assign_stream(stream, 0, open_scripted);
+        open_stream(stream, StreamMode::input);
+    }
+    void TearDown() override { clear_pending_error(); }
+
+    TextStream stream;
+};
+
+TEST_F(TextReadingTest, AnswerIsTheFirstByteExactlyAsTyped) {
+    struct Case {
+        const char* line;
+        unsigned char expected;
+    };
+    for (const Case& c : {Case{"", 13}, Case{" y", 32}, Case{"yes", 'y'}, Case{"N", 'N'}, Case{"\xe9t\xe9", 0xe9}}) {
+        type_lines({c.line, "next"});
+        EXPECT_EQ(answer_read(stream), c.expected) << '"' << c.line << '"';
+        end_of_line_skip(stream);
+        EXPECT_EQ(answer_read(stream), 'n') << "the rest of \"" << c.line << "\" is discarded";
+        EXPECT_EQ(pending_error(), 0);
+    }
+}
+
+TEST_F(TextReadingTest, NumberReadSkipsBlanksAcrossLinesAndTakesTheFirstToken) {
+    type_lines({"", " \t  ", "   5", "12 34", "7"});
+    EXPECT_EQ(number_read(stream), 5.0L);
+    EXPECT_EQ(fetches, 3) << "empty and blank lines make it wait for further lines";
+    end_of_line_skip(stream);
+    EXPECT_EQ(number_read(stream), 12.0L);
+    end_of_line_skip(stream);
+    EXPECT_EQ(number_read(stream), 7.0L) << "the 34 went with the end-of-line skip";
+    EXPECT_EQ(pending_error(), 0);
+}
+
+TEST_F(TextReadingTest, LineFeedInsideALineSplitsItForTheReaders) {
+    type_lines({"5\n7 and more"});
+    EXPECT_EQ(number_read(stream), 5.0L);
+    end_of_line_skip(stream);
+    EXPECT_EQ(number_read(stream), 7.0L);
+    EXPECT_EQ(fetches, 1) << "the 7 is taken without waiting for a line";
+    end_of_line_skip(stream);
+    EXPECT_EQ(stream.position, stream.end);
+}
+
+TEST_F(TextReadingTest, SkipWithNothingLeftWaitsForALineAndDiscardsIt) {
+    type_lines({"anything typed", "later"});
+    end_of_line_skip(stream);
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(answer_read(stream), 'l') << "the discarded line is gone, the next one is read";
+}
+
+TEST_F(TextReadingTest, TextThatIsNotANumberLeaves106AndKeepsTheRestOfTheLine) {
+    type_lines({"12abc rest"});
+    EXPECT_EQ(number_read(stream), 0.0L);
+    EXPECT_EQ(pending_error(), error_not_a_number);
+    EXPECT_EQ(stream.buffer[stream.position], ' ');
+
+    type_lines({"-0"});
+    EXPECT_TRUE(std::signbit(number_read(stream)));
+}
+
+TEST_F(TextReadingTest, EndOfInputLeaves100AtAReadAndNothingAtTheSkip) {
+    type_lines({});
+    end_of_line_skip(stream);
+    EXPECT_EQ(pending_error(), 0);
+
+    EXPECT_EQ(answer_read(stream), 0);
+    EXPECT_EQ(pending_error(), error_end_of_input);
+
+    type_lines({"", "  "});
+    EXPECT_EQ(number_read(stream), 0.0L);
+    EXPECT_EQ(pending_error(), error_end_of_input);
+}
+
+TEST_F(TextReadingTest, ReadsDoNothingWhileACodeIsPending) {
+    type_lines({"5"});
+    set_pending_error(error_not_a_number);
+    EXPECT_EQ(answer_read(stream), 0);
+    EXPECT_EQ(number_read(stream), 0.0L);
+    end_of_line_skip(stream);
+    EXPECT_EQ(fetches, 0);
+    EXPECT_EQ(pending_error(), error_not_a_number);
+}
+
+TEST_F(TextReadingTest, ReadingNeedsAStreamOpenForInput) {
+    type_lines({"5"});
+    open_stream(stream, StreamMode::output);
+    number_read(stream);
+    EXPECT_EQ(pending_error(), error_stream_not_for_input);
+
+    type_lines({"5"});
+    assign_stream(stream, 0, open_scripted);
+    answer_read(stream);
+    EXPECT_EQ(pending_error(), error_stream_closed);
+    EXPECT_EQ(fetches, 0);
+}
+
+TEST_F(TextReadingTest, ReadingAllocatesNothing) {
+    type_lines({"", "  -1.25e3 x", "y", "1e-5000", "abc"});
+    const std::size_t before = testing_support::allocations_made();
+    number_read(stream);
+    end_of_line_skip(stream);
+    answer_read(stream);
+    end_of_line_skip(stream);
+    number_read(stream);
+    end_of_line_skip(stream);
+    number_read(stream);
+    EXPECT_EQ(testing_support::allocations_made(), before);
+    EXPECT_EQ(pending_error(), error_not_a_number);
+}
+
+}  // namespace
+}  // namespace quorvane::console
