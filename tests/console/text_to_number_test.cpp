@@ -84,7 +84,9 @@ TEST(TextToNumber, ScalingBeyondTheRangeOverflowsEvenForRefusedText) {
         std::feclearexcept(FE_ALL_EXCEPT);
         const ConvertedNumber number = convert(text);
         EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0) << text;
-        if (number.accepted) EXPECT_TRUE(std::isinf(number.value)) << text;
+        if (number.accepted) {
+            EXPECT_TRUE(std::isinf(number.value)) << text;
+        }
     }
     EXPECT_FALSE(convert("1e5000x").accepted);
 }

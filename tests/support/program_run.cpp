@@ -1,0 +1,97 @@
+#include "support/program_run.hpp"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace quorvane::testing_support {
+
+namespace {
+
+void write_all(int descriptor, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return;  // the program ended before reading everything
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+std::string read_all(int descriptor) {
+    std::string bytes;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return bytes;
+        bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+ProgramRun collect(pid_t child) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status)) return {{}, -1, WTERMSIG(status)};
+    return {{}, WEXITSTATUS(status), 0};
+}
+
+// The input goes through a temporary file, so a large input never blocks
+// against a program that stops reading early.
+int input_file(const std::string& input) {
+    char name[] = "/tmp/quorvane-input-XXXXXX";
+    const int descriptor = ::mkstemp(name);
+    if (descriptor < 0) throw std::runtime_error("no temporary input file");
+    ::unlink(name);
+    write_all(descriptor, input);
+    ::lseek(descriptor, 0, SEEK_SET);
+    return descriptor;
+}
+
+ProgramRun run_with_output(const std::string& input, int output_descriptor, int read_end) {
+    const int input_descriptor = input_file(input);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(input_descriptor, STDIN_FILENO);
+        ::dup2(output_descriptor, STDOUT_FILENO);
+        ::execl(QUORVANE_BINARY, QUORVANE_BINARY, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(input_descriptor);
+    ::close(output_descriptor);
+    std::string output = read_end >= 0 ? read_all(read_end) : std::string{};
+    ProgramRun run = collect(child);
+    run.output = std::move(output);
+    return run;
+}
+
+}  // namespace
+
+ProgramRun run_program(const std::string& input) {
+    int output_pipe[2];
+    if (::pipe(output_pipe) != 0) throw std::runtime_error("no pipe");
+    ProgramRun run = run_with_output(input, output_pipe[1], output_pipe[0]);
+    ::close(output_pipe[0]);
+    return run;
+}
+
+ProgramRun run_program_into_file(const std::string& input) {
+    char name[] = "/tmp/quorvane-output-XXXXXX";
+    const int descriptor = ::mkstemp(name);
+    if (descriptor < 0) throw std::runtime_error("no temporary output file");
+    const int reader = ::open(name, O_RDONLY);
+    ::unlink(name);
+    ProgramRun run = run_with_output(input, descriptor, -1);
+    run.output = read_all(reader);
+    ::close(reader);
+    return run;
+}
+
+}  // namespace quorvane::testing_support
