@@ -49,7 +49,7 @@ TEST(DialogueTranscript, EveryPathAndAnswerThroughPipes) {
         {"form empty line", "\nn\n\n", unmatched_cycle + credits, 0},
         {"slope Y", "p\nY\nn\n\n", unmatched_slope_cycle + credits, 0},
         {"slope N", "p\nN\nn\n\n", unmatched_slope_cycle + credits, 0},
-        {"try again N, empty, text, then n", "x\nN\nx\n\nx\nnot n\nx\nn\n\n",
+        {"try again N, empty, text, then n", "x\nN\nx\n\nx\nanother\nx\nn\n\n",
          unmatched_cycle + unmatched_cycle + unmatched_cycle + unmatched_cycle + credits, 0},
         {"try again no", "x\nno thanks\n", unmatched_cycle + credits, 0},
         {"empty lines at a number prompt", "y\n\n \t\n1\n5\n3\n9\nn\n\n", slope_intercept_cycle + credits, 0},
