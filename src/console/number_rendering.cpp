@@ -1,0 +1,283 @@
+#include "console/number_rendering.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "console/number_kind_constants.hpp"
+#include "console/number_working_text.hpp"
+
+namespace quorvane::console {
+
+namespace {
+
+using namespace double_kind;
+
+// Formed once at compile time, and rounded to the 80-bit grid exactly as the
+// subtraction would be at run time; every comparison sees that rounded value.
+constexpr long double just_below_one = 1.0L - nudge;
+constexpr long double just_below_tenth = tenth - nudge;
+
+// Successive tenths of the magnitude. Only the 16 most significant entries
+// are ever read (15 digits and one rounding digit), so a ring of 18 keeps the
+// memory fixed however many integer digits an 80-bit value has.
+constexpr int ladder_size = 18;
+
+// Longest assembled text: a sign, 36 integer digits, the point and 15
+// decimals in fixed point; exponent notation is shorter.
+constexpr int assembled_capacity = 1 + (exponent_limit + 1) + 1 + largest_decimals;
+
+// The integer part by truncation toward zero; the compiler switches the
+// rounding direction for the one instruction and switches it back at once.
+long double integer_part(long double x) { return truncl(x); }
+
+// Exact: x and its integer part share the exponent grid.
+long double fractional_part(long double x) { return x - integer_part(x); }
+
+// The digit values handled here are below 10^16, well inside the range of an
+// int64 conversion; the integer part is taken first so the conversion is exact.
+int digit_of(long double x) { return static_cast<int>(static_cast<std::int64_t>(integer_part(x))); }
+
+// The 80-bit layout: 64-bit significand with an explicit integer bit, then
+// 15 bits of biased exponent and the sign bit.
+struct ExtendedBits {
+    std::uint64_t significand;
+    std::uint16_t sign_and_exponent;
+};
+
+ExtendedBits bits_of(long double value) {
+    ExtendedBits bits;
+    std::memcpy(&bits.significand, &value, sizeof bits.significand);
+    std::memcpy(&bits.sign_and_exponent, reinterpret_cast<const unsigned char*>(&value) + 8,
+                sizeof bits.sign_and_exponent);
+    return bits;
+}
+
+constexpr std::uint16_t exponent_field = 0x7fff;
+constexpr std::uint16_t sign_bit = 0x8000;
+constexpr std::uint64_t fraction_bits = 0x7fffffffffffffffULL;
+
+// Not-a-number and the infinities have fixed texts; any other value gives null.
+const char* non_finite_text(ExtendedBits bits) {
+    if ((bits.sign_and_exponent & exponent_field) != exponent_field) return nullptr;
+    if ((bits.significand & fraction_bits) != 0) return "Nan";
+    return (bits.sign_and_exponent & sign_bit) != 0 ? "-Inf" : "+Inf";
+}
+
+struct RenderedDigits {
+    NumberWorkingText text;
+    // Power of ten of the first computed digit.
+    int exponent = 0;
+};
+
+// What the integer digits leave for the fraction.
+struct IntegerDigits {
+    int ladder_entries = 0;
+    // Digit positions still to be computed.
+    int precision_left = significant_digits;
+    // The integer part had more positions than the kind computes and was
+    // rounded; no position is left at all.
+    bool rounded = false;
+};
+
+// Step 5: the integer digits, most significant first, from the ladder.
+
+IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digits) {
+    IntegerDigits result;
+
+    // 5.1 Divide by ten until the value drops to 1 - nudge or below. Each
+    //     quotient is rounded before the next division, so the entries are
+    //     exactly the successive rounded tenths; the newest is the smallest.
+    long double ladder[ladder_size];
+    int newest = ladder_size - 1;
+    int count = 0;
+    for (long double q = magnitude; q > just_below_one; q = q / ten) {
+        newest = newest + 1 == ladder_size ? 0 : newest + 1;
+        ladder[newest] = q;
+        ++count;
+    }
+    result.ladder_entries = count;
+
+    // 5.2 A magnitude of at most 1 - nudge has no integer digit.
+    if (count == 0) return result;
+
+    // 5.3 The first digit stands at the power of ten of the largest entry.
+    digits.exponent = count - 1;
+    long double subtrahend = 0;
+
+    // 5.4 Each entry holds the digits so far followed by a fraction; the
+    //     subtrahend removes the digits so far, leaving the next digit as
+    //     the integer part.
+    int entry = newest;
+    int used = 0;
+    while (result.precision_left > 0 && used < count) {
+        const long double q = ladder[entry];
+        digits.text.append_digit(digit_of(q - subtrahend));
+        --result.precision_left;
+        subtrahend = ten * integer_part(q);
+        entry = entry == 0 ? ladder_size - 1 : entry - 1;
+        ++used;
+    }
+
+    // 5.5 Past the last computed position, the next entry's digit rounds the
+    //     integer part; no fraction digit follows and no half-unit is added.
+    if (used < count) {
+        if (integer_part(ladder[entry] - subtrahend) >= five) digits.text.add_one_at_last();
+        result.rounded = true;
+    }
+    return result;
+}
+
+// Step 6: the fraction digits, rounded at the last decimal.
+void append_fraction_digits(long double magnitude, int decimals, IntegerDigits integer,
+                            RenderedDigits& digits) {
+    // With the integer part rounded, no digit position is left for a fraction.
+    if (integer.rounded) return;
+
+    // 6.1 The fraction that is left beside the integer digits. A magnitude
+    //     just below one keeps its own value: its integer digit is 0.
+    long double r = magnitude;
+    if (r > just_below_one) r = fractional_part(r);
+
+    // 6.2 No more digit positions than decimals.
+    int precision = integer.precision_left > decimals ? decimals : integer.precision_left;
+
+    // 6.3 A pure fraction is brought up to its first significant digit, so
+    //     that all the positions computed are significant ones. Each lost
+    //     position is a leading zero that the assembly puts back.
+    if (integer.ladder_entries == 0 && r != 0) {
+        while (r < just_below_tenth) {
+            r = ten * r;
+            --digits.exponent;
+            --precision;
+        }
+        --digits.exponent;
+    }
+
+    // 6.4 With no position left the value shows as zero.
+    if (precision < 0) return;
+
+    // 6.4.1 Half a unit of the last decimal; ten is exact up to 10^15.
+    long double scale = 1;
+    for (int i = 0; i < precision; ++i) scale = scale * ten;
+    const long double half_unit = half / scale;
+
+    // 6.4.2 The nudge lifts a value stored a hair below a decimal half; the
+    //       product is rounded before the sum.
+    r = r + r * nudge;
+
+    // 6.4.3 Round half up by adding the half-unit.
+    if (r >= half_unit) r = r + half_unit;
+
+    // 6.4.4 A sum that reached one carries into the digits before the fraction
+    //       (or the carry digit itself when there are none).
+    if (integer_part(r) == 1) {
+        digits.text.add_one_at_last();
+        r = fractional_part(r);
+    }
+
+    // 6.4.5 Each digit is the integer part of ten times the fraction left.
+    for (int i = 0; i < precision; ++i) {
+        r = ten * fractional_part(r);
+        digits.text.append_digit(digit_of(r));
+    }
+}
+
+// Step 8.4: fixed point. Positions past the computed digits show as 0.
+int assemble_fixed_point(const char* d, int digit_count, int exponent, int decimals, bool negative,
+                         char* out) {
+    int length = 0;
+    if (negative) out[length++] = '-';
+    const auto digit_at = [&](int i) { return i >= 0 && i < digit_count ? d[i] : '0'; };
+    if (exponent >= 0) {
+        const int integer_count = exponent + 1;
+        for (int i = 0; i < integer_count; ++i) out[length++] = digit_at(i);
+        if (decimals > 0) out[length++] = '.';
+        for (int i = 0; i < decimals; ++i) out[length++] = digit_at(integer_count + i);
+    } else {
+        // A run of -e - 1 zeros stands between the point and the digits.
+        const int leading_zeros = -exponent - 1;
+        out[length++] = '0';
+        if (decimals > 0) out[length++] = '.';
+        for (int i = 0; i < decimals; ++i) out[length++] = digit_at(i - leading_zeros);
+    }
+    return length;
+}
+
+// Step 9: exponent notation, d.ddddE+eee with the sign position in front.
+int assemble_exponent_form(const char* d, int digit_count, int exponent, bool negative, char* out) {
+    int length = 0;
+    out[length++] = negative ? '-' : ' ';
+    out[length++] = d[0];
+    out[length++] = '.';
+    for (int i = 1; i < digit_count; ++i) out[length++] = d[i];
+    out[length++] = 'E';
+    out[length++] = exponent < 0 ? '-' : '+';
+    int magnitude = exponent < 0 ? -exponent : exponent;
+    char reversed[8];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count < exponent_digits) reversed[count++] = '0';
+    while (count > 0) out[length++] = reversed[--count];
+    return length;
+}
+
+// Steps 2 to 9 for a finite value; gives the length of the text in out.
+int render_finite(long double value, bool negative, int decimals, char* out) {
+    // 2. The sign bit was read already; negative zero counts as negative.
+    const long double magnitude = fabsl(value);
+
+    // 3. Decimals beyond what the kind computes are served with its most.
+    //    A negative count is served as none.
+    const int f = decimals > largest_decimals ? largest_decimals : decimals < 0 ? 0 : decimals;
+
+    // 4. to 7. Digits, with the carry rule applied as each one goes in.
+    RenderedDigits digits;
+    const IntegerDigits integer = append_integer_digits(magnitude, digits);
+    append_fraction_digits(magnitude, f, integer, digits);
+
+    // 8.1 An unused carry digit goes; a used one is a leading digit more.
+    const NumberWorkingText& text = digits.text;
+    int first = NumberWorkingText::first_digit_position;
+    int exponent = digits.exponent;
+    if (text.carry_reached()) {
+        first = NumberWorkingText::carry_position;
+        ++exponent;
+    }
+    const char* d = text.characters + first;
+    const int digit_count = text.length - first;
+
+    // 8.3 to 9. From 10^36 on, fixed point would run past the digits the kind
+    //           can show: exponent notation takes over.
+    if (exponent > exponent_limit) return assemble_exponent_form(d, digit_count, exponent, negative, out);
+    return assemble_fixed_point(d, digit_count, exponent, f, negative, out);
+}
+
+}  // namespace
+
+void render_number(long double value, NumberKind, int field_width, int decimals, NumberText& text) {
+    // 1. Not-a-number and the infinities, read from the bit pattern so that no
+    //    arithmetic touches them.
+    const ExtendedBits bits = bits_of(value);
+    char assembled[assembled_capacity];
+    int length;
+    if (const char* fixed = non_finite_text(bits)) {
+        length = static_cast<int>(std::strlen(fixed));
+        std::memcpy(assembled, fixed, static_cast<std::size_t>(length));
+    } else {
+        length = render_finite(value, (bits.sign_and_exponent & sign_bit) != 0, decimals, assembled);
+    }
+
+    // 10. Blanks in front up to the field width; a longer text stays whole.
+    //     The field can be no wider than the text's capacity.
+    const int width = field_width > number_text_capacity ? number_text_capacity : field_width;
+    const int blanks = width > length ? width - length : 0;
+    std::memset(text.characters, ' ', static_cast<std::size_t>(blanks));
+    std::memcpy(text.characters + blanks, assembled, static_cast<std::size_t>(length));
+    text.length = blanks + length;
+}
+
+}  // namespace quorvane::console
