@@ -27,16 +27,30 @@ constexpr int ladder_size = 18;
 // decimals in fixed point; exponent notation is shorter.
 constexpr int assembled_capacity = 1 + (exponent_limit + 1) + 1 + largest_decimals;
 
-// The integer part by truncation toward zero; the compiler switches the
-// rounding direction for the one instruction and switches it back at once.
-long double integer_part(long double x) { return truncl(x); }
+// 2^63. From here up every 80-bit value is an integer; below it, a sum with
+// it has the unit as its last significand bit, so the sum is rounded to an
+// integer and taking it away again is exact.
+constexpr long double integer_grid = 9223372036854775808.0L;
+
+// The integer part, truncated toward zero, in plain arithmetic: the sum with
+// 2^63 gives the nearest integer, and one less when that lies above. This
+// keeps the rounding direction as it is; switching it to truncation costs a
+// control-word load on each side, which stalls the unit on every digit.
+// The sign of a zero result is not kept: no caller can tell.
+long double integer_part(long double x) {
+    const long double magnitude = fabsl(x);
+    if (!(magnitude < integer_grid)) return x;
+    long double whole = (magnitude + integer_grid) - integer_grid;
+    if (whole > magnitude) whole = whole - 1.0L;
+    return x < 0 ? -whole : whole;
+}
 
 // Exact: x and its integer part share the exponent grid.
 long double fractional_part(long double x) { return x - integer_part(x); }
 
-// The digit values handled here are below 10^16, well inside the range of an
-// int64 conversion; the integer part is taken first so the conversion is exact.
-int digit_of(long double x) { return static_cast<int>(static_cast<std::int64_t>(integer_part(x))); }
+// A digit is an integer of at most 10 after truncation, so it passes through
+// double unchanged; that conversion also leaves the rounding direction alone.
+int digit_of(long double x) { return static_cast<int>(static_cast<double>(integer_part(x))); }
 
 // The 80-bit layout: 64-bit significand with an explicit integer bit, then
 // 15 bits of biased exponent and the sign bit.
@@ -150,6 +164,10 @@ void append_fraction_digits(long double magnitude, int decimals, IntegerDigits i
             r = ten * r;
             --digits.exponent;
             --precision;
+            // Once no digit position is left, the value shows as zero with
+            // its decimals whatever the exponent, so the scaling can stop:
+            // a subnormal would take over 300 more steps to the same text.
+            if (precision < 0) return;
         }
         --digits.exponent;
     }
