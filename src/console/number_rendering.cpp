@@ -48,7 +48,7 @@ long double integer_part(long double x) {
 // Exact: x and its integer part share the exponent grid.
 long double fractional_part(long double x) { return x - integer_part(x); }
 
-// A digit is an integer of at most 10 after truncation, so it passes through
+// A digit is a small integer after truncation, so it passes through
 // double unchanged; that conversion also leaves the rounding direction alone.
 int digit_of(long double x) { return static_cast<int>(static_cast<double>(integer_part(x))); }
 
@@ -95,7 +95,6 @@ struct IntegerDigits {
 };
 
 // Step 5: the integer digits, most significant first, from the ladder.
-
 IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digits) {
     IntegerDigits result;
 
@@ -175,7 +174,8 @@ void append_fraction_digits(long double magnitude, int decimals, IntegerDigits i
     // 6.4 With no position left the value shows as zero.
     if (precision < 0) return;
 
-    // 6.4.1 Half a unit of the last decimal; ten is exact up to 10^15.
+    // 6.4.1 Half a unit of the last decimal; every power of ten up to 10^15
+    //       is exact.
     long double scale = 1;
     for (int i = 0; i < precision; ++i) scale = scale * ten;
     const long double half_unit = half / scale;

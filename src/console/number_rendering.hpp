@@ -19,7 +19,9 @@ struct NumberText {
 // Renders the value (an extended value, never rounded to the kind first) in
 // fixed point with the decimals, or in exponent notation from 10^36, with
 // blanks in front up to the field width. Keeps nothing, sets no error code,
-// and raises no floating-point exception for any value.
+// and raises no floating-point exception for any value. Decimals above 15
+// are served with 15 and negative ones with none; a field wider than the
+// text's capacity is served with the capacity.
 void render_number(long double value, NumberKind kind, int field_width, int decimals, NumberText& text);
 
 // Renders the value and writes its text as a literal with the same field

@@ -91,6 +91,8 @@ TEST(NumberRendering, FieldWidthAndDecimalsAtTheirLimits) {
     EXPECT_EQ(rendered(std::numeric_limits<long double>::infinity(), 2, 6), "  +Inf");
     // More decimals than the kind computes are served with 15.
     EXPECT_EQ(rendered(0.5L, 20), "0.500000000000000");
+    // Negative decimals are served as none.
+    EXPECT_EQ(rendered(2.5L, -1), " 3");
     // The field can be no wider than the text's capacity.
     const std::string widest = rendered(1.0L, 2, 300);
     EXPECT_EQ(widest.size(), std::size_t{number_text_capacity});
