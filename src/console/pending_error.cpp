@@ -22,7 +22,7 @@ void clear_pending_error() { pending_code = 0; }
 
 void install_error_stop(ErrorStop stop) { error_stop = stop; }
 
-void io_check() {
+void check_pending_error() {
     const ErrorCode code = pending_code;
     if (code == 0) return;
     pending_code = 0;

@@ -24,10 +24,25 @@ void clear_pending_error();
 using ErrorStop = void (*)(ErrorCode number, const void* location, const void* frame);
 void install_error_stop(ErrorStop stop);
 
+// The part of the I/O check that looks at the pending code; io_check is the
+// one to call. Not inlined, so the return location it reports is the place
+// of the check in its caller.
+[[gnu::noinline]] void check_pending_error();
+
 // Turns a pending code into the run-time error stop. The code is cleared
 // first, because the report is written with ordinary stream writes. The
-// location reported is the code just after this call in the caller, and the
-// frame is the caller's, so every call site has a location of its own.
-[[gnu::noinline]] void io_check();
+// location reported is the code just after the check's call in the caller,
+// and the frame is the caller's, so every call site has a location of its
+// own.
+//
+// The x87 unit raises an unmasked exception only at its next floating-point
+// instruction, which may lie in whatever routine runs next. The wait here
+// makes an exception left by the operation just checked (a typed value too
+// large for the double it is stored in) fault at the check that follows it,
+// in the caller's own frame.
+[[gnu::always_inline]] inline void io_check() {
+    asm volatile("fwait" ::: "memory");
+    check_pending_error();
+}
 
 }  // namespace quorvane::console

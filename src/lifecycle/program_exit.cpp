@@ -2,13 +2,19 @@
 
 #include <unistd.h>
 
+#include <csignal>
+
 #include "console/console_binding.hpp"
-#include "console/stream_writing.hpp"
+#include "console/text_stream.hpp"
+#include "lifecycle/fault_handler.hpp"
+#include "lifecycle/report_stream.hpp"
+#include "lifecycle/run_time_error_report.hpp"
 
 namespace quorvane::lifecycle {
 
 namespace {
 
+// A null location means that no error is recorded.
 struct RunTimeError {
     console::ErrorCode number = 0;
     const void* location = nullptr;
@@ -16,11 +22,37 @@ struct RunTimeError {
 };
 
 RunTimeError recorded_error;
-int exit_code = 0;
+volatile std::sig_atomic_t exit_code = 0;
+volatile std::sig_atomic_t exiting = 0;
 
+// Passes on whatever the stream still holds. A report stream that does not
+// flush line by line keeps all of its text until this point.
+void pass_on_held_output(console::TextStream& stream) {
+    if (console::pending_error() != 0) return;
+    if (stream.mode != console::StreamMode::output || stream.transfer == nullptr) return;
+    if (stream.position > 0) stream.transfer(stream);
+}
+
+// Every step is async-signal-safe, because a fault may bring the run here
+// from any point.
 [[noreturn]] void exit_sequence() {
+    exiting = 1;
+    // 1. The layers finish in reverse order of their start: the console
+    //    binding gives the terminal back; the system layer has nothing to
+    //    undo.
     console::release_console();
-    console::write_end(console::standard_output());
+    // 2. The report.
+    if (recorded_error.location != nullptr) {
+        write_run_time_error_report(recorded_error.number, recorded_error.location, recorded_error.frame);
+    }
+    // 3. The dialogue's own output first, so that the report follows the
+    //    last thing the user saw.
+    pass_on_held_output(console::standard_output());
+    pass_on_held_output(report_stream());
+    // 4. Nothing to release: the program holds no memory of its own.
+    // 5. From here a fault ends the process the system's way.
+    remove_fault_handler();
+    // 6. Nothing buffered is left behind that exit() would have to flush.
     _exit(exit_code);
 }
 
@@ -33,5 +65,9 @@ void run_time_error_stop(console::ErrorCode number, const void* location, const 
 }
 
 void normal_exit() { exit_sequence(); }
+
+bool exit_sequence_started() { return exiting != 0; }
+
+void end_process_at_once() { _exit(exit_code); }
 
 }  // namespace quorvane::lifecycle

@@ -4,11 +4,19 @@
 
 namespace quorvane::lifecycle {
 
-// Records the error and ends the process through the exit sequence, with
-// the error number as exit code.
+// Records the error (number, the code location that failed, the frame it
+// arose in), sets the exit code to the number and runs the exit sequence.
 [[noreturn]] void run_time_error_stop(console::ErrorCode number, const void* location, const void* frame);
 
-// Ends the run with exit code 0 through the same exit sequence.
+// Runs the exit sequence with no error recorded and exit code 0.
 [[noreturn]] void normal_exit();
+
+// True from the first step of the exit sequence on.
+bool exit_sequence_started();
+
+// Ends the process at once with the exit code already set, for a fault that
+// comes while the exit sequence runs: stopping again would report over the
+// report that is being written, and could fault the same way again.
+[[noreturn]] void end_process_at_once();
 
 }  // namespace quorvane::lifecycle

@@ -1,0 +1,115 @@
+#include "lifecycle/fault_handler.hpp"
+
+#include <signal.h>
+#include <ucontext.h>
+
+#include <cstdint>
+
+#include "console/pending_error.hpp"
+#include "lifecycle/fault_numbers.hpp"
+#include "lifecycle/floating_point_setup.hpp"
+#include "lifecycle/frame_reading.hpp"
+#include "lifecycle/program_exit.hpp"
+
+namespace quorvane::lifecycle {
+
+namespace {
+
+constexpr int fault_signals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL};
+
+// Room for the kernel's signal frame with the largest register state, and
+// for the exit sequence that runs after a fault.
+constexpr std::size_t signal_stack_size = 64 * 1024;
+constexpr std::size_t conversion_stack_size = 64 * 1024;
+
+// The farthest below the stack pointer that code touches: a push or call
+// writes just below it, a leaf routine uses the 128 bytes under it, and a
+// large frame is probed page by page from it.
+constexpr std::uintptr_t stack_growth_reach = 64 * 1024;
+
+alignas(16) unsigned char signal_stack[signal_stack_size];
+alignas(16) unsigned char conversion_stack[conversion_stack_size];
+
+// The highest address of the run's stack that install_fault_handler saw.
+std::uintptr_t stack_top = 0;
+
+// What the handler found, for the conversion step.
+struct RecordedFault {
+    FaultNumber fault;
+    const void* location;
+    const void* frame;
+};
+
+RecordedFault recorded_fault{};
+
+// A stack that has grown past its limit faults just below the stack
+// pointer, and below anything the run's stack has held; every address
+// between the stack pointer and the top is stack in use and cannot fault.
+bool is_stack_overflow(std::uintptr_t fault_address, std::uintptr_t stack_pointer) {
+    return fault_address < stack_top && fault_address + stack_growth_reach >= stack_pointer;
+}
+
+// Runs as ordinary code on the thread that faulted, once the kernel has
+// finished delivering the signal and the signal mask is the one the run had.
+// A code left pending by an operation that faulted before its check would
+// silence the report, whose writes do nothing while a code is pending; the
+// fault is what the report is about.
+[[noreturn]] void convert_fault() {
+    if (recorded_fault.fault.reinitialise_floating_point) set_up_floating_point();
+    console::clear_pending_error();
+    run_time_error_stop(recorded_fault.fault.number, recorded_fault.location, recorded_fault.frame);
+}
+
+// Points the interrupted context at the conversion step, on a stack of its
+// own: the faulting stack may be the one that overflowed.
+void resume_in_conversion_step(greg_t* registers) {
+    auto top = reinterpret_cast<std::uintptr_t>(conversion_stack + conversion_stack_size);
+    // Entered as if called: 8 bytes below a 16-byte boundary, with a null
+    // return location where the call would have left one.
+    top -= sizeof(std::uintptr_t);
+    *reinterpret_cast<std::uintptr_t*>(top) = 0;
+    registers[REG_RSP] = static_cast<greg_t>(top);
+    registers[REG_RBP] = 0;
+    registers[REG_RIP] = reinterpret_cast<greg_t>(&convert_fault);
+}
+
+void on_fault(int signal, siginfo_t* info, void* context) {
+    const bool access_fault = signal == SIGSEGV || signal == SIGBUS;
+    if (access_fault && frame_read_in_progress()) abandon_frame_read();
+    if (exit_sequence_started()) end_process_at_once();
+
+    greg_t* const registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
+    const bool stack_overflow =
+        signal == SIGSEGV && is_stack_overflow(reinterpret_cast<std::uintptr_t>(info->si_addr),
+                                               static_cast<std::uintptr_t>(registers[REG_RSP]));
+    recorded_fault = {fault_number(signal, info->si_code, stack_overflow),
+                      reinterpret_cast<const void*>(registers[REG_RIP]),
+                      reinterpret_cast<const void*>(registers[REG_RBP])};
+    resume_in_conversion_step(registers);
+}
+
+}  // namespace
+
+void install_fault_handler() {
+    stack_top = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+
+    stack_t alternate{};
+    alternate.ss_sp = signal_stack;
+    alternate.ss_size = signal_stack_size;
+    sigaltstack(&alternate, nullptr);
+
+    struct sigaction action {};
+    action.sa_sigaction = on_fault;
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : fault_signals) sigaction(signal, &action, nullptr);
+}
+
+void remove_fault_handler() {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : fault_signals) sigaction(signal, &action, nullptr);
+}
+
+}  // namespace quorvane::lifecycle
