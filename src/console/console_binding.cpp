@@ -1,6 +1,9 @@
 #include "console/console_binding.hpp"
 
+#include <unistd.h>
+
 #include "console/plain_descriptor_binding.hpp"
+#include "console/terminal/terminal_binding.hpp"
 
 namespace quorvane::console {
 
@@ -8,7 +11,10 @@ namespace {
 ConsoleBinding active_binding{nullptr, nullptr};
 }  // namespace
 
-void bind_console() { active_binding = bind_plain_descriptors(); }
+void bind_console() {
+    const bool on_terminal = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
+    active_binding = on_terminal ? terminal::bind_terminal() : bind_plain_descriptors();
+}
 
 void clear_screen() {
     if (active_binding.clear_screen != nullptr) active_binding.clear_screen();

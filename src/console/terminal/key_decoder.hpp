@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "console/terminal/byte_source.hpp"
+#include "console/terminal/key_code.hpp"
+
+namespace quorvane::console::terminal {
+
+// Turns the terminal's input bytes into the key codes of line entry. Each
+// key is decoded whole, to its last byte, by this grammar:
+//
+//   key      = ESC escaped | utf8-char | byte
+//   escaped  = (pause)                  Esc
+//            | "[" csi                  a cursor or editing key
+//            | "O" ss3                  the same keys in their other form
+//            | key                      Alt with that key: skipped
+//   csi      = "[" final                function keys of the Linux console
+//            | param* intermediate* final
+//   ss3      = param* final
+//   param    = 0x30..0x3F   intermediate = 0x20..0x2F   final = 0x40..0x7E
+//
+// A byte that breaks a sequence ends it unread: it is put back and begins
+// the next key. A pause inside a sequence ends it too. Of the sequences,
+// Home, Left, Right and End (with no modifier or with Shift) and the keypad
+// slash give keys; every other one (Up, Down, Page Up and Down, Insert,
+// Delete, function keys, Shift+Tab, cursor-position reports, mouse reports,
+// anything unknown) is consumed and skipped, as are Ctrl and Alt
+// combinations with the cursor keys.
+//
+// Single bytes: CR and LF are both Enter, DEL is Backspace, NUL is skipped,
+// any other byte is itself. On a UTF-8 terminal a character of two or more
+// bytes gives its code page 1252 byte, and is skipped when it has none; a
+// malformed one is skipped. Elsewhere bytes 128 to 255 are themselves.
+//
+// Gives nothing once the input has ended.
+std::optional<KeyCode> decode_key(ByteSource& source, bool utf8_terminal);
+
+}  // namespace quorvane::console::terminal

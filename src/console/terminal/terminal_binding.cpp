@@ -1,0 +1,117 @@
+#include "console/terminal/terminal_binding.hpp"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "console/descriptor_output.hpp"
+#include "console/pending_error.hpp"
+#include "console/terminal/descriptor_input.hpp"
+#include "console/terminal/display.hpp"
+#include "console/terminal/line_entry.hpp"
+#include "console/terminal/locale_character_set.hpp"
+#include "console/terminal/terminal_guard.hpp"
+#include "console/terminal/terminal_io.hpp"
+#include "console/text_stream.hpp"
+
+// Everything the layer sends to the terminal (output post-processing is off,
+// so each byte does exactly this; no colour is ever set, the terminal's own
+// colours serve):
+//   ESC [ 6 n          once at binding: asks where the cursor stands; the
+//                      answer ESC [ row ; column R is read back as input
+//   ESC [ H ESC [ 2 J  clear screen: cursor to the top-left cell, then blank
+//                      the whole window
+//   BS  (8)            cursor one column left (never sent in the first column)
+//   LF  (10)           cursor one row down in the same column; on the bottom
+//                      row the terminal scrolls the window up one row
+//   CR  (13)           cursor to the first column
+//   CR LF              right after a cell is filled in the last column, so
+//                      the terminal's deferred wrap never decides anything
+//   one glyph a cell   printable ASCII as itself; on a UTF-8 terminal the
+//                      other bytes as UTF-8 characters, elsewhere '?'
+
+namespace quorvane::console::terminal {
+
+namespace {
+
+constexpr Window unknown_size_window{1, 1, 80, 24};
+constexpr int report_wait_milliseconds = 100;
+constexpr char cursor_position_query[] = "\x1b[6n";
+
+class DescriptorSink final : public OutputSink {
+public:
+    void attach(int descriptor) { descriptor_ = descriptor; }
+    void send(const ScreenOutput& output) override {
+        write_whole(descriptor_, output.bytes(), static_cast<std::size_t>(output.size()));
+    }
+
+private:
+    int descriptor_ = -1;
+};
+
+DescriptorInput terminal_input;
+DescriptorSink terminal_sink;
+TerminalScreen terminal_screen{unknown_size_window, {1, 1}, false};
+ScreenOutput terminal_output;
+TerminalIo terminal_io{terminal_input, terminal_sink, terminal_screen, terminal_output, false};
+
+Window window_now(int descriptor) {
+    winsize size{};
+    if (::ioctl(descriptor, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+        return unknown_size_window;
+    }
+    return {1, 1, size.ws_col, size.ws_row};
+}
+
+// Without an answer in time the row is unknown; it decides nothing the layer
+// sends, and the first column is where a fresh program most often starts.
+Cursor cursor_now(const Window& window) {
+    write_whole(STDOUT_FILENO, cursor_position_query, sizeof cursor_position_query - 1);
+    const std::optional<CursorReport> report = terminal_input.await_cursor_report(report_wait_milliseconds);
+    if (!report) return {window.left, window.top};
+    return {std::clamp(report->column, window.left, window.right), std::clamp(report->row, window.top, window.bottom)};
+}
+
+void show_on_terminal(TextStream& stream) { display(stream, terminal_io); }
+
+void enter_line_on_terminal(TextStream& stream) { enter_line(stream, terminal_io); }
+
+void open_on_terminal(TextStream& stream) {
+    if (stream.mode == StreamMode::output) {
+        stream.transfer = show_on_terminal;
+        stream.flush = show_on_terminal;
+    } else if (stream.mode == StreamMode::input) {
+        stream.transfer = enter_line_on_terminal;
+        stream.flush = nullptr;
+    }
+}
+
+void clear_terminal_screen() {
+    terminal_output.clear();
+    terminal_screen.clear(terminal_output);
+    terminal_sink.send(terminal_output);
+}
+
+}  // namespace
+
+ConsoleBinding bind_terminal() {
+    const Window window = window_now(STDOUT_FILENO);
+    terminal_io.utf8_terminal = locale_is_utf8();
+    terminal_input.attach(STDIN_FILENO);
+    terminal_sink.attach(STDOUT_FILENO);
+    // The mode comes first, so that the cursor report is neither echoed nor
+    // held back until a line is complete.
+    take_terminal(STDIN_FILENO, STDOUT_FILENO);
+    terminal_screen = TerminalScreen(window, cursor_now(window), terminal_io.utf8_terminal);
+
+    assign_stream(standard_output(), STDOUT_FILENO, open_on_terminal);
+    open_stream(standard_output(), StreamMode::output);
+    io_check();
+    assign_stream(standard_input(), STDIN_FILENO, open_on_terminal);
+    open_stream(standard_input(), StreamMode::input);
+    io_check();
+    return {clear_terminal_screen, restore_terminal};
+}
+
+}  // namespace quorvane::console::terminal

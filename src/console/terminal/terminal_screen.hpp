@@ -1,0 +1,52 @@
+#pragma once
+
+#include "console/terminal/screen_output.hpp"
+
+namespace quorvane::console::terminal {
+
+// 1-based absolute columns and rows of the terminal window.
+struct Window {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+struct Cursor {
+    int column;
+    int row;
+
+    friend bool operator==(const Cursor&, const Cursor&) = default;
+};
+
+// The window and the layer's own cursor, and the single-character write
+// that moves it. The terminal's cursor is moved by the same bytes, so the
+// two stand on the same cell between operations.
+class TerminalScreen {
+public:
+    TerminalScreen(Window window, Cursor start, bool utf8_terminal)
+        : window_(window), cursor_(start), utf8_terminal_(utf8_terminal) {}
+
+    // Adds to the output what shows one byte at the cursor and moves the
+    // cursor: a bell shows nothing, a backspace moves left unless in the
+    // first column, a line feed moves down in the same column, a carriage
+    // return goes to the first column, and every other byte fills one cell.
+    // A cell filled in the last column sends the cursor at once to the first
+    // column of the next row; a move below the bottom row scrolls the window
+    // up one row.
+    void write_byte(unsigned char byte, ScreenOutput& output);
+
+    // Blanks the window; the cursor goes to its top-left cell.
+    void clear(ScreenOutput& output);
+
+    Cursor cursor() const { return cursor_; }
+
+private:
+    void next_row(ScreenOutput& output);
+
+    Window window_;
+    Cursor cursor_;
+    bool utf8_terminal_;
+};
+
+}  // namespace quorvane::console::terminal
