@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "lifecycle/report_shape.hpp"
+#include "support/program_run.hpp"
+
+// The built program, stopped by what the user types.
+
+namespace quorvane::testing_support {
+namespace {
+
+const std::string banner_and_question =
+    "Quorvane\r\nSigned by Pellimar\r\nVersion Alpha 1.0.1\r\n\r\n"
+    "What form would you like to use Y-Intercept (Y) or Point Slope (P)? ";
+
+struct Stop {
+    const char* what;
+    std::string input;
+    int number;
+    std::string output_before;  // exactly what the screen shows before the report
+};
+
+const Stop refused_coordinates[] = {
+    {"first x", "y\nabc\n", 106, banner_and_question + "Enter first 'x' "},
+    {"first y", "y\n1\n1.2.3\n", 106, banner_and_question + "Enter first 'x' Enter first 'y' "},
+    {"second x", "y\n1\n2\n--3\n", 106,
+     banner_and_question + "Enter first 'x' Enter first 'y' Enter second 'x' "},
+    {"second y", "y\n1\n2\n3\n4x\n", 106,
+     banner_and_question + "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' "},
+};
+
+void expect_four_line_report(const Stop& stop, const ProgramRun& run) {
+    SCOPED_TRACE(stop.what);
+    EXPECT_EQ(run.exit_code, stop.number);
+    const ReportShape report = report_shape(run.output);
+    ASSERT_TRUE(report.found) << run.output;
+    EXPECT_EQ(report.number, stop.number);
+    EXPECT_EQ(report.backtrace.size(), 1u) << run.output;
+    EXPECT_EQ(report.before, stop.output_before);
+}
+
+TEST(ProgramStop, RefusedNumberAtEachPromptHasItsOwnStableLocation) {
+    std::set<std::string> locations;
+    std::set<std::string> entry_point_locations;
+    for (const Stop& stop : refused_coordinates) {
+        const ProgramRun first = run_program(stop.input);
+        const ProgramRun second = run_program(stop.input);
+        expect_four_line_report(stop, first);
+        EXPECT_EQ(first.output, second.output) << stop.what;
+        const ReportShape report = report_shape(first.output);
+        locations.insert(report.location);
+        if (!report.backtrace.empty()) entry_point_locations.insert(report.backtrace[0]);
+    }
+    EXPECT_EQ(locations.size(), 4u);
+    // Every stop in the dialogue walks out to the same place in the entry point.
+    EXPECT_EQ(entry_point_locations.size(), 1u);
+}
+
+TEST(ProgramStop, ReportIsWholeInAFile) {
+    const Stop& stop = refused_coordinates[1];
+    const ProgramRun run = run_program_into_file(stop.input);
+    expect_four_line_report(stop, run);
+}
+
+TEST(ProgramStop, ValuesBeyondTheDoubleRangeStopWithOverflow) {
+    const std::string slope_question = "Do you want to see the slope (y or n)? \r\n";
+    const std::string prompts = "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' \r\n";
+    const Stop overflows[] = {
+        {"1e400 at first x", "y\n1e400\n", 205, banner_and_question + "Enter first 'x' "},
+        {"-1e400 at second y", "y\n1\n2\n3\n-1e400\n", 205,
+         banner_and_question + "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' "},
+        {"slope beyond the range, slope-intercept", "y\n0\n0\n1e-300\n1e300\n", 205,
+         banner_and_question + prompts},
+        {"slope beyond the range, point-slope", "p\nn\n0\n0\n1e-300\n1e300\n", 205,
+         banner_and_question + slope_question + "Not showing slope.\r\n\r\n" + prompts + "The Equation:\r\n y - "},
+    };
+    for (const Stop& stop : overflows) expect_four_line_report(stop, run_program(stop.input));
+}
+
+TEST(ProgramStop, NormalEndHasNoReport) {
+    const ProgramRun run = run_program("y\n1\n5\n3\n9\nn\n\n");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.output.find("Runtime error"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorvane::testing_support
