@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/terminal/byte_source.hpp"
+#include "console/terminal/terminal_io.hpp"
+
+namespace quorvane::console::terminal::testing {
+
+// Input bytes in bursts: within a burst each byte follows at once, and the
+// end of a burst is a pause longer than the one that separates keys. After
+// the last burst the terminal has hung up.
+class ScriptedBytes final : public ByteSource {
+public:
+    explicit ScriptedBytes(std::vector<std::string> bursts) : bursts_(std::move(bursts)) {}
+
+    std::optional<unsigned char> take() override {
+        if (given_back_) return std::exchange(given_back_, std::nullopt);
+        while (burst_ < bursts_.size() && index_ == bursts_[burst_].size()) {
+            ++burst_;
+            index_ = 0;
+        }
+        if (burst_ == bursts_.size()) return std::nullopt;
+        return static_cast<unsigned char>(bursts_[burst_][index_++]);
+    }
+
+    std::optional<unsigned char> take_soon() override {
+        if (given_back_) return std::exchange(given_back_, std::nullopt);
+        if (burst_ == bursts_.size() || index_ == bursts_[burst_].size()) return std::nullopt;
+        return static_cast<unsigned char>(bursts_[burst_][index_++]);
+    }
+
+    void put_back(unsigned char byte) override { given_back_ = byte; }
+
+private:
+    std::vector<std::string> bursts_;
+    std::size_t burst_ = 0;
+    std::size_t index_ = 0;
+    std::optional<unsigned char> given_back_;
+};
+
+// Every write that would go to the terminal, one string each.
+class RecordingSink final : public OutputSink {
+public:
+    void send(const ScreenOutput& output) override { writes.emplace_back(output.bytes(), output.size()); }
+
+    std::string all() const {
+        std::string joined;
+        for (const std::string& write : writes) joined += write;
+        return joined;
+    }
+
+    std::vector<std::string> writes;
+};
+
+}  // namespace quorvane::console::terminal::testing
