@@ -3,6 +3,12 @@
 // another. It must end in time, by itself, and only as the dialogue can end:
 // the normal exit (0), the end of the input (100), text that is not a
 // number (106) or a number too large to store (205).
+//
+// The child's coverage never reaches libFuzzer, so the target tells it what
+// the run showed instead: each road of the dialogue that the output bears
+// witness to, and how often, is a call of a function of its own, which the
+// coverage of this target counts. Inputs that reach a new road or go it more
+// often are kept, and the corpus does not shrink to a few bytes.
 
 #include <poll.h>
 #include <spawn.h>
@@ -11,12 +17,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 
 extern char** environ;
 
@@ -62,11 +72,24 @@ std::string read_all_from_start(int descriptor) {
     }
 }
 
-pid_t start_program(int input, int output) {
+// The child's three standard descriptors, each a file in memory.
+struct ChildFiles {
+    int input = memory_file("dialogue-input");
+    int output = memory_file("dialogue-output");
+    int errors = memory_file("dialogue-errors");
+    ~ChildFiles() {
+        ::close(input);
+        ::close(output);
+        ::close(errors);
+    }
+};
+
+pid_t start_program(const ChildFiles& files) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, files.input, STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, files.output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, files.errors, STDERR_FILENO);
     char program[] = QUORVANE_BINARY;
     char* arguments[] = {program, nullptr};
     pid_t child = -1;
@@ -88,49 +111,108 @@ bool ended_in_time(pid_t child) {
     return ready > 0;
 }
 
-int exit_status(pid_t child) {
+int wait_status(pid_t child) {
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) check(errno == EINTR);
-    // Death by a signal means a fault went past the program's own report.
-    check(WIFEXITED(status));
-    return WEXITSTATUS(status);
+    return status;
+}
+
+// What marks each road in the output.
+constexpr std::string_view road_marks[] = {
+    "Enter first 'x' ",
+    "Showing slope.",
+    "Not showing slope.",
+    "y = ",
+    "The Equation:",
+    "x = ",
+    "The two points are the same",
+    "E+",
+    "-0.00",
+    "Do you want to try again (y or n)? ",
+    "This was produced",
+};
+constexpr int road_count = static_cast<int>(std::size(road_marks));
+// libFuzzer tells counts apart in powers of two; past this they add nothing.
+constexpr int counted_passes = 64;
+
+template <int Road>
+[[gnu::noinline]] void road_taken() {
+    asm volatile("");
+}
+
+template <int... Roads>
+constexpr auto road_table(std::integer_sequence<int, Roads...>) {
+    return std::array<void (*)(), sizeof...(Roads)>{road_taken<Roads>...};
+}
+
+// One more entry for each way to end, so that the kind of end counts too.
+constexpr int end_kinds = 4;
+constexpr auto roads = road_table(std::make_integer_sequence<int, road_count + end_kinds>{});
+
+void tell_roads(std::string_view shown, int exit_code) {
+    for (int road = 0; road < road_count; ++road) {
+        int passes = 0;
+        for (std::size_t at = shown.find(road_marks[road]);
+             at != std::string_view::npos && passes < counted_passes; at = shown.find(road_marks[road], at + 1)) {
+            roads[static_cast<std::size_t>(road)]();
+            ++passes;
+        }
+    }
+    const int end_kind = exit_code == 0 ? 0 : exit_code == 100 ? 1 : exit_code == 106 ? 2 : 3;
+    roads[static_cast<std::size_t>(road_count + end_kind)]();
 }
 
 bool ends_with(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+bool every_line_ends_cr_lf(std::string_view text) {
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
+        if (at == 0 || text[at - 1] != '\r') return false;
+    }
+    return true;
+}
+
+// The properties of one run; gives what is wrong, or null.
+const char* violated_property(int status, std::string_view shown) {
+    if (!WIFEXITED(status)) return "the program was ended by a signal";
+    const int exit_code = WEXITSTATUS(status);
+    if (exit_code != 0 && exit_code != 100 && exit_code != 106 && exit_code != 205) return "unexpected exit code";
+    if (!shown.starts_with(banner)) return "the output does not begin with the banner";
+    // In plain mode nothing is echoed, so no line feed typed in the input
+    // reaches the output, and every line written ends CR LF.
+    if (!every_line_ends_cr_lf(shown)) return "a line of the output does not end CR LF";
+    if (exit_code == 0) {
+        if (!ends_with(shown, credits_line)) return "the normal exit came without the credits line last";
+    } else {
+        const std::string report_start = "Runtime error " + std::to_string(exit_code) + " at $";
+        if (shown.find(report_start) == std::string_view::npos) return "the stop came without its report";
+    }
+    return nullptr;
+}
+
+[[noreturn]] void fail(const char* what, int status, const std::string& shown, int errors) {
+    std::fprintf(stderr, "dialogue_fuzz: %s (wait status %#x)\n--- output:\n%s\n--- standard error:\n%s\n", what,
+                 status, shown.c_str(), read_all_from_start(errors).c_str());
+    __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const int input = memory_file("dialogue-input");
-    const int output = memory_file("dialogue-output");
-    write_all(input, data, size);
-    check(::lseek(input, 0, SEEK_SET) == 0);
+    ChildFiles files;
+    write_all(files.input, data, size);
+    check(::lseek(files.input, 0, SEEK_SET) == 0);
 
-    const pid_t child = start_program(input, output);
+    const pid_t child = start_program(files);
     if (!ended_in_time(child)) {
         ::kill(child, SIGKILL);
-        exit_status(child);
-        __builtin_trap();
+        const int status = wait_status(child);
+        fail("the program did not end in time", status, read_all_from_start(files.output), files.errors);
     }
-    const int status = exit_status(child);
-    const std::string shown = read_all_from_start(output);
-    ::close(input);
-    ::close(output);
-
-    check(status == 0 || status == 100 || status == 106 || status == 205);
-    // Every run starts with the banner, whatever the input, and every line
-    // it writes ends CR LF: in plain mode nothing is echoed, so no line feed
-    // typed in the input reaches the output.
-    check(shown.starts_with(banner));
-    for (std::size_t at = shown.find('\n'); at != std::string::npos; at = shown.find('\n', at + 1)) {
-        check(at > 0 && shown[at - 1] == '\r');
-    }
-    if (status == 0) {
-        check(ends_with(shown, credits_line));
-    } else {
-        check(shown.find("Runtime error " + std::to_string(status) + " at $") != std::string::npos);
-    }
+    const int status = wait_status(child);
+    const std::string shown = read_all_from_start(files.output);
+    if (const char* what = violated_property(status, shown)) fail(what, status, shown, files.errors);
+    tell_roads(shown, WEXITSTATUS(status));
     return 0;
 }
