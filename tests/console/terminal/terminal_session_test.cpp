@@ -1,0 +1,374 @@
+// The program on a real terminal: tmux runs the built binary, the tests type
+// with send-keys and read the screen with capture-pane.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/terminal/tmux_session.hpp"
+
+namespace quorvane::testing_support {
+namespace {
+
+using Rows = std::vector<std::string>;
+
+const std::string form_question = "What form would you like to use Y-Intercept (Y) or Point Slope (P)? ";
+const std::string slope_question = "Do you want to see the slope (y or n)? ";
+const std::string try_again = "Do you want to try again (y or n)? ";
+const std::string credits = " This was produced on Brisklet in 2013 alpha-1.0.1";
+const Rows banner = {"Quorvane", "Signed by Pellimar", "Version Alpha 1.0.1", ""};
+
+constexpr const char* left = "\x1b[D";
+constexpr const char* right = "\x1b[C";
+constexpr const char* home = "\x1b[H";
+constexpr const char* end = "\x1b[F";
+constexpr const char* up = "\x1b[A";
+
+// A question as it stands before its answer is typed: capture-pane drops
+// the trailing blank.
+std::string asked(const std::string& question) { return question.substr(0, question.size() - 1); }
+
+Rows operator+(Rows first, const Rows& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+std::string dump(const Rows& rows) {
+    std::ostringstream text;
+    for (const std::string& row : rows) text << '|' << row << "|\n";
+    return text.str();
+}
+
+// Waits for the whole visible screen to be the rows, blank rows below them.
+#define EXPECT_SCREEN(session, ...)                                                                         \
+    do {                                                                                                    \
+        const Rows expected_rows = __VA_ARGS__;                                                             \
+        EXPECT_TRUE((session).wait_for_screen(expected_rows))                                               \
+            << "expected:\n" << dump(expected_rows) << "shown:\n" << dump((session).screen());              \
+    } while (false)
+
+// Types a line and waits until the program shows the next thing it asks.
+void answer(TmuxSession& session, const std::string& typed, const std::string& next_row) {
+    session.type(typed + "\r");
+    ASSERT_TRUE(session.wait_for_row(next_row)) << "waiting for |" << next_row << "|\n" << dump(session.screen());
+}
+
+void type_points(TmuxSession& session, const char* x1, const char* y1, const char* x2, const char* y2,
+                 const std::string& enter = "\r") {
+    ASSERT_TRUE(session.wait_for_row("Enter first 'x'"));
+    session.type(x1 + enter);
+    ASSERT_TRUE(session.wait_for_row("Enter first 'y'"));
+    session.type(y1 + enter);
+    ASSERT_TRUE(session.wait_for_row("Enter second 'x'"));
+    session.type(x2 + enter);
+    ASSERT_TRUE(session.wait_for_row("Enter second 'y'"));
+    session.type(y2 + enter);
+}
+
+Rows slope_intercept_cycle(const std::string& x1, const std::string& y1, const std::string& x2,
+                           const std::string& y2, const std::string& equation) {
+    return banner + Rows{form_question + "y",
+                         "Enter first 'x' " + x1,
+                         "Enter first 'y' " + y1,
+                         "Enter second 'x' " + x2,
+                         "Enter second 'y' " + y2,
+                         "",
+                         equation,
+                         "",
+                         "",
+                         asked(try_again)};
+}
+
+void expect_terminal_state_restored(TmuxSession& session) {
+    EXPECT_FALSE(session.terminal_state_before().empty());
+    EXPECT_EQ(session.terminal_state_after(), session.terminal_state_before());
+}
+
+TEST(TerminalCycles, FirstBannerWhereTheCursorStoodLaterOnesAtTheTopCreditsAlone) {
+    TmuxSession session(80, 24, "Some output before\n");
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "y", "Enter first 'x'");
+    type_points(session, "1", "5", "3", "9");
+    EXPECT_SCREEN(session, Rows{"Some output before"} + slope_intercept_cycle("1", "5", "3", "9", "y = 2.00x  + 3.000"));
+    // The cursor waits right after the question's trailing blank.
+    EXPECT_EQ(session.cursor(), (std::pair<int, int>{static_cast<int>(try_again.size()), 14}));
+
+    answer(session, "yes", asked(form_question));
+    EXPECT_SCREEN(session, banner + Rows{asked(form_question)});
+
+    answer(session, " p", asked(try_again));
+    EXPECT_SCREEN(session, banner + Rows{form_question + " p", "", asked(try_again)});
+
+    session.type("n\r");
+    EXPECT_SCREEN(session, Rows{credits});
+    session.type("bye");
+    EXPECT_SCREEN(session, (Rows{credits, "bye"}));
+    session.type("\r");
+    EXPECT_EQ(session.exit_status(), 0);
+    expect_terminal_state_restored(session);
+}
+
+TEST(TerminalCycles, PointSlopeWithTheWalkthrough) {
+    TmuxSession session(80, 30);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "p", asked(slope_question));
+    answer(session, "y", "Showing slope.");
+    type_points(session, "1", "5", "3", "9");
+    EXPECT_SCREEN(session, banner + Rows{form_question + "p",
+                                         asked(slope_question),
+                                         "y",
+                                         "Showing slope.",
+                                         "",
+                                         "Enter first 'x' 1",
+                                         "Enter first 'y' 5",
+                                         "Enter second 'x' 3",
+                                         "Enter second 'y' 9",
+                                         "",
+                                         "(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.",
+                                         "",
+                                         "4.00",
+                                         "-----",
+                                         "2.00",
+                                         "",
+                                         "This is the slope above.",
+                                         "Part 2: Equation",
+                                         "",
+                                         " y -5.00 = 2.0000 ( x - 1.00 )",
+                                         "",
+                                         "",
+                                         asked(try_again)});
+}
+
+TEST(TerminalCycles, PointSlopeWithoutTheWalkthroughThenAnUnmatchedSlopeAnswer) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "P", asked(slope_question));
+    answer(session, "n", "Not showing slope.");
+    type_points(session, "1", "-5", "3", "-1");
+    EXPECT_SCREEN(session, banner + Rows{form_question + "P",
+                                         asked(slope_question),
+                                         "n",
+                                         "Not showing slope.",
+                                         "",
+                                         "Enter first 'x' 1",
+                                         "Enter first 'y' -5",
+                                         "Enter second 'x' 3",
+                                         "Enter second 'y' -1",
+                                         "",
+                                         "The Equation:",
+                                         " y - -5.00 = 2.0000 ( x - 1.00 )",
+                                         "",
+                                         "",
+                                         asked(try_again)});
+
+    answer(session, "N", asked(form_question));
+    answer(session, "p", asked(slope_question));
+    answer(session, "Y", asked(try_again));
+    EXPECT_SCREEN(session, banner + Rows{form_question + "p", asked(slope_question), "Y", "", asked(try_again)});
+}
+
+TEST(TerminalCycles, EnterAsLineFeedDrivesTheSameCycle) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    session.type("y\n");
+    type_points(session, "1", "-1", "3", "3", "\n");
+    EXPECT_SCREEN(session, slope_intercept_cycle("1", "-1", "3", "3", "y = 2.00x  - 3.000"));
+    session.type("n\n");
+    EXPECT_SCREEN(session, Rows{credits});
+    session.type("\n");
+    EXPECT_EQ(session.exit_status(), 0);
+}
+
+TEST(TerminalLineEditing, BackspaceInBothCodesCtrlSEscAndCtrlY) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "y", "Enter first 'x'");
+    // 12, DEL -> 1, 3 -> 13, ^H -> 1, ^S -> empty, 4
+    answer(session, "12\x7f" "3\x08\x13" "4", "Enter first 'y'");
+    session.type("999");
+    ASSERT_TRUE(session.wait_for_row("Enter first 'y' 999"));
+    session.type("\x1b");  // Esc alone: nothing follows it at once
+    ASSERT_TRUE(session.wait_for_row("Enter first 'y'"));
+    answer(session, "8\x19" "5", "Enter second 'x'");
+    answer(session, "6", "Enter second 'y'");
+    session.type("13\r");
+    EXPECT_SCREEN(session, slope_intercept_cycle("4", "5", "6", "13", "y = 4.00x  - 11.000"));
+}
+
+TEST(TerminalLineEditing, OverwriteAtThePositionHomeRightEndAndIgnoredKeys) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "y", "Enter first 'x'");
+    // Left, then a character: it replaces the one there.
+    answer(session, std::string("7") + left + "1", "Enter first 'y'");
+    // Backspace after Left does nothing until End brings the position back.
+    answer(session, std::string("58") + left + "\x7f\x7f" + end + "\x7f", "Enter second 'x'");
+    // Home, then typing overwrites from the start.
+    answer(session, std::string("93") + home + "3" + end + "\x7f", "Enter second 'y'");
+    // Ctrl+Z and Up are ignored; Right moves over the 1, the 3 follows it.
+    session.type(std::string("1\x1a") + up + home + right + "3\r");
+    EXPECT_SCREEN(session, slope_intercept_cycle("1", "5", "3", "13", "y = 4.00x  + 1.000"));
+}
+
+TEST(TerminalLineEditing, ALineHoldsAtMost254Bytes) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "y", "Enter first 'x'");
+    answer(session, "1", "Enter first 'y'");
+    answer(session, "5", "Enter second 'x'");
+    answer(session, "3", "Enter second 'y'");
+    // 253 blanks and a 9 fill the line; the 8s after it are ignored, so the
+    // number is 9 and not 9888...
+    session.type(std::string(253, ' ') + "9" + std::string(40, '8') + "\r");
+    // The prompt's 17 columns and 254 typed bytes end in column 31 of the
+    // fourth row.
+    EXPECT_SCREEN(session, banner + Rows{form_question + "y",
+                                         "Enter first 'x' 1",
+                                         "Enter first 'y' 5",
+                                         "Enter second 'x' 3",
+                                         "Enter second 'y'",
+                                         "",
+                                         "",
+                                         std::string(30, ' ') + "9",
+                                         "",
+                                         "y = 2.00x  + 3.000",
+                                         "",
+                                         "",
+                                         asked(try_again)});
+}
+
+// A text longer than the window's width as the rows it fills.
+Rows wrapped(const std::string& text, std::size_t width) {
+    Rows rows;
+    for (std::size_t start = 0; start < text.size(); start += width) rows.push_back(text.substr(start, width));
+    return rows;
+}
+
+// The rows a window of the height shows once the first count rows are out.
+Rows last_rows(const Rows& rows, std::size_t count, std::size_t height) {
+    return Rows(rows.begin() + static_cast<long>(count - height), rows.begin() + static_cast<long>(count));
+}
+
+TEST(TerminalWrapAndScroll, ANarrowShortWindowWrapsAtOnceAndScrollsARowAtATime) {
+    constexpr std::size_t width = 40;
+    constexpr std::size_t height = 8;
+    TmuxSession session(width, height);
+    // The typed line fills its row to the last column: the cursor wraps at
+    // once, so Enter leaves an empty row under it.
+    const std::string filling = "1" + std::string(22, ' ') + "x";
+    const Rows everything = banner + wrapped(form_question + "p", width) +
+                            Rows{asked(slope_question), "y", "Showing slope.", "", "Enter first 'x' " + filling, "",
+                                 "Enter first 'y' 5", "Enter second 'x' 3", "Enter second 'y' 9", ""} +
+                            wrapped("(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.", width) +
+                            Rows{"", "4.00", "-----", "2.00", "", "This is the slope above.", "Part 2: Equation", "",
+                                 " y -5.00 = 2.0000 ( x - 1.00 )", "", "", asked(try_again)};
+
+    ASSERT_TRUE(session.wait_for_row(asked(wrapped(form_question, width)[1])));
+    answer(session, "p", asked(slope_question));
+    answer(session, "y", "Showing slope.");
+    // Each prompt comes on the bottom row, the window one row further up.
+    Rows so_far(everything.begin(), everything.begin() + 11);
+    so_far.back() = "Enter first 'x'";
+    EXPECT_SCREEN(session, last_rows(so_far, so_far.size(), height));
+    session.type(filling + "\r");
+    so_far = Rows(everything.begin(), everything.begin() + 13);
+    so_far.back() = "Enter first 'y'";
+    EXPECT_SCREEN(session, last_rows(so_far, so_far.size(), height));
+    session.type("5\r");
+    ASSERT_TRUE(session.wait_for_row("Enter second 'x'"));
+    session.type("3\r");
+    ASSERT_TRUE(session.wait_for_row("Enter second 'y'"));
+    session.type("9\r");
+
+    EXPECT_SCREEN(session, last_rows(everything, everything.size(), height));
+    // The rows scrolled off the top went to the terminal's history, in order.
+    EXPECT_EQ(session.history(), everything) << dump(session.history());
+}
+
+TEST(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "y", "Enter first 'x'");
+    session.type("abc\r");
+    EXPECT_EQ(session.exit_status(), 106);
+    const Rows shown = session.screen();
+    EXPECT_EQ(shown[5], "Enter first 'x' abc") << dump(shown);
+    EXPECT_TRUE(std::regex_match(shown[6], std::regex(R"(Runtime error 106 at \$[0-9A-F]{8})"))) << dump(shown);
+    expect_terminal_state_restored(session);
+}
+
+TEST(TerminalState, RestoredAfterCtrlC) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    session.type("ab\x03");
+    EXPECT_EQ(session.exit_status(), 128 + SIGINT);
+    expect_terminal_state_restored(session);
+}
+
+TEST(TerminalState, RestoredAfterTerminationAndHangUpSignals) {
+    for (const int signal_number : {SIGTERM, SIGHUP}) {
+        TmuxSession session(80, 24);
+        ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+        const int pid = session.program_pid();
+        ASSERT_GT(pid, 0);
+        ::kill(pid, signal_number);
+        EXPECT_EQ(session.exit_status(), 128 + signal_number) << signal_number;
+        expect_terminal_state_restored(session);
+    }
+}
+
+// utime and stime, in clock ticks.
+long cpu_ticks(int pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    long user = 0;
+    long system = 0;
+    for (int index = 3; index <= 15; ++index) {
+        fields >> field;
+        if (index == 14) user = std::stol(field);
+        if (index == 15) system = std::stol(field);
+    }
+    return user + system;
+}
+
+long write_calls(int pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/io");
+    for (std::string name; file >> name;) {
+        long value = 0;
+        file >> value;
+        if (name == "syscw:") return value;
+    }
+    return -1;
+}
+
+TEST(TerminalIdle, WaitingCostsNoCpuAndAKeyCostsOneWrite) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    const int pid = session.program_pid();
+    ASSERT_GT(pid, 0);
+
+    const long ticks_before = cpu_ticks(pid);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(cpu_ticks(pid), ticks_before);
+
+    const long writes_before = write_calls(pid);
+    ASSERT_GE(writes_before, 0);
+    session.type("y");
+    ASSERT_TRUE(session.wait_for_row(form_question + "y"));
+    EXPECT_EQ(write_calls(pid), writes_before + 1);
+    session.type(left);
+    ASSERT_TRUE(session.wait_until([&] { return session.cursor().first == static_cast<int>(form_question.size()); }));
+    EXPECT_EQ(write_calls(pid), writes_before + 2);
+}
+
+}  // namespace
+}  // namespace quorvane::testing_support

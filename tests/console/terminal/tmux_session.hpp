@@ -1,0 +1,202 @@
+#pragma once
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace quorvane::testing_support {
+
+// The built program in a real terminal emulator: a detached tmux session of
+// a fixed size on a private server, typed into with send-keys and read with
+// capture-pane. The pane runs a shell script that saves the terminal state,
+// optionally prints something first, runs the program, and saves its exit
+// status and the terminal state after it.
+class TmuxSession {
+public:
+    static constexpr auto patience = std::chrono::seconds(15);
+
+    TmuxSession(int columns, int rows, const std::string& output_before = "") : rows_(rows) {
+        char directory_template[] = "/tmp/quorvane-tmux-XXXXXX";
+        if (::mkdtemp(directory_template) == nullptr) throw std::runtime_error("no temporary directory");
+        directory_ = directory_template;
+        static int sessions_made = 0;
+        server_ = "quorvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions_made);
+
+        std::ofstream script(directory_ + "/pane.sh");
+        // A trap (not an ignore) keeps the shell alive through Ctrl+C while
+        // the program gets SIGINT with its default disposition.
+        script << "trap : INT\n"
+               << "echo $$ > '" << directory_ << "/shell.pid'\n"
+               << "stty -g > '" << directory_ << "/stty.before'\n"
+               << "printf '%s' '" << output_before << "'\n"
+               << "LC_ALL= LC_CTYPE= LANG=C.UTF-8 '" << QUORVANE_BINARY << "'\n"
+               << "echo $? > '" << directory_ << "/status.tmp'\n"
+               << "stty -g > '" << directory_ << "/stty.after'\n"
+               << "mv '" << directory_ << "/status.tmp' '" << directory_ << "/status'\n"
+               << "exec sleep 3600\n";
+        script.close();
+        tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows),
+              "sh " + directory_ + "/pane.sh"});
+    }
+
+    ~TmuxSession() {
+        tmux({"kill-server"});
+        std::system(("rm -rf '" + directory_ + "'").c_str());
+    }
+
+    TmuxSession(const TmuxSession&) = delete;
+    TmuxSession& operator=(const TmuxSession&) = delete;
+
+    // Bytes as the terminal's keyboard sends them, in one burst.
+    void type(const std::string& bytes) {
+        std::vector<std::string> arguments{"send-keys", "-H"};
+        char hex[3];
+        for (const char byte : bytes) {
+            std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(byte));
+            arguments.emplace_back(hex);
+        }
+        tmux(arguments);
+    }
+
+    // The visible rows, trailing blanks dropped, padded to the window height.
+    std::vector<std::string> screen() {
+        std::vector<std::string> rows = lines_of(tmux({"capture-pane", "-p"}));
+        rows.resize(static_cast<std::size_t>(rows_));
+        return rows;
+    }
+
+    // Everything the pane has shown: the rows scrolled into its history,
+    // then the visible ones; empty rows at the bottom dropped.
+    std::vector<std::string> history() {
+        std::vector<std::string> rows = lines_of(tmux({"capture-pane", "-p", "-S", "-"}));
+        while (!rows.empty() && rows.back().empty()) rows.pop_back();
+        return rows;
+    }
+
+    // 0-based column and row of the terminal's cursor.
+    std::pair<int, int> cursor() {
+        std::istringstream position(tmux({"display-message", "-p", "#{cursor_x} #{cursor_y}"}));
+        std::pair<int, int> cursor{-1, -1};
+        position >> cursor.first >> cursor.second;
+        return cursor;
+    }
+
+    // Polls until the condition holds; false when it never did in time.
+    bool wait_until(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return condition();
+    }
+
+    bool wait_for_screen(const std::vector<std::string>& expected) {
+        std::vector<std::string> padded = expected;
+        padded.resize(static_cast<std::size_t>(rows_));
+        return wait_until([&] { return screen() == padded; });
+    }
+
+    // Waits until some visible row is exactly the text.
+    bool wait_for_row(const std::string& text) {
+        return wait_until([&] {
+            for (const std::string& row : screen()) {
+                if (row == text) return true;
+            }
+            return false;
+        });
+    }
+
+    // The program's exit status as the shell saw it (128 + signal number
+    // after a signal), once it has ended; -1 when it does not end in time.
+    int exit_status() {
+        int status = -1;
+        wait_until([&] {
+            std::ifstream file(directory_ + "/status");
+            return static_cast<bool>(file >> status);
+        });
+        return status;
+    }
+
+    std::string terminal_state_before() { return file_text("stty.before"); }
+    std::string terminal_state_after() { return file_text("stty.after"); }
+
+    // The program's process id, once the shell has started it.
+    int program_pid() {
+        int program = -1;
+        wait_until([&] {
+            const std::string shell = file_text("shell.pid");
+            if (shell.empty()) return false;
+            std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+            return static_cast<bool>(children >> program);
+        });
+        return program;
+    }
+
+private:
+    static std::vector<std::string> lines_of(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream stream(text);
+        for (std::string line; std::getline(stream, line);) lines.push_back(line);
+        return lines;
+    }
+
+    std::string file_text(const std::string& name) {
+        std::ifstream file(directory_ + "/" + name);
+        std::string text;
+        std::getline(file, text);
+        return text;
+    }
+
+    // Runs tmux on the private server and gives what it printed.
+    std::string tmux(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"tmux", "-u", "-L", server_});
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+
+        int output_pipe[2];
+        if (::pipe(output_pipe) != 0) throw std::runtime_error("no pipe");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::dup2(output_pipe[1], STDOUT_FILENO);
+            ::close(output_pipe[0]);
+            ::close(output_pipe[1]);
+            ::execvp("tmux", argv.data());
+            ::_exit(127);
+        }
+        ::close(output_pipe[1]);
+        std::string output;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t got = ::read(output_pipe[0], chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            output.append(chunk, static_cast<std::size_t>(got));
+        }
+        ::close(output_pipe[0]);
+        int status = 0;
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("tmux is not installed");
+        return output;
+    }
+
+    int rows_;
+    std::string directory_;
+    std::string server_;
+};
+
+}  // namespace quorvane::testing_support
