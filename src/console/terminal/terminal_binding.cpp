@@ -1,3 +1,19 @@
+// Everything the layer sends to the terminal (output post-processing is off,
+// so each byte does exactly this; no colour is ever set, the terminal's own
+// colours serve):
+//   ESC [ 6 n          once at binding: asks where the cursor stands; the
+//                      answer ESC [ row ; column R is read back as input
+//   ESC [ H ESC [ 2 J  clear screen: cursor to the top-left cell, then blank
+//                      the whole window
+//   BS  (8)            cursor one column left (never sent in the first column)
+//   LF  (10)           cursor one row down in the same column; on the bottom
+//                      row the terminal scrolls the window up one row
+//   CR  (13)           cursor to the first column
+//   CR LF              right after a cell is filled in the last column, so
+//                      the terminal's deferred wrap never decides anything
+//   one glyph a cell   printable ASCII as itself; on a UTF-8 terminal the
+//                      other bytes as UTF-8 characters, elsewhere '?'
+
 #include "console/terminal/terminal_binding.hpp"
 
 #include <sys/ioctl.h>
@@ -14,22 +30,6 @@
 #include "console/terminal/terminal_guard.hpp"
 #include "console/terminal/terminal_io.hpp"
 #include "console/text_stream.hpp"
-
-// Everything the layer sends to the terminal (output post-processing is off,
-// so each byte does exactly this; no colour is ever set, the terminal's own
-// colours serve):
-//   ESC [ 6 n          once at binding: asks where the cursor stands; the
-//                      answer ESC [ row ; column R is read back as input
-//   ESC [ H ESC [ 2 J  clear screen: cursor to the top-left cell, then blank
-//                      the whole window
-//   BS  (8)            cursor one column left (never sent in the first column)
-//   LF  (10)           cursor one row down in the same column; on the bottom
-//                      row the terminal scrolls the window up one row
-//   CR  (13)           cursor to the first column
-//   CR LF              right after a cell is filled in the last column, so
-//                      the terminal's deferred wrap never decides anything
-//   one glyph a cell   printable ASCII as itself; on a UTF-8 terminal the
-//                      other bytes as UTF-8 characters, elsewhere '?'
 
 namespace quorvane::console::terminal {
 

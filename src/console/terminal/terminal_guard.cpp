@@ -56,6 +56,10 @@ void set_input_mode(termios& mode) {
     mode.c_cc[VMIN] = 1;
     mode.c_cc[VTIME] = 0;
     mode.c_cc[VSUSP] = _POSIX_VDISABLE;
+#ifdef VDSUSP
+    // Where it exists its key is Ctrl+Y, which erases the line here.
+    mode.c_cc[VDSUSP] = _POSIX_VDISABLE;
+#endif
 }
 
 void set_output_mode(termios& mode) { mode.c_oflag &= ~static_cast<tcflag_t>(OPOST); }
