@@ -36,14 +36,14 @@ bool is_final(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
 // come with sequences that are no key of line entry.
 struct Parameters {
     int numbers[2] = {0, 0};
-    int count = 0;  // index of the number being read
+    int count = 0;  // index of the number being read; 2 past the second
     bool foreign = false;
 
     void take(unsigned char byte) {
         if (byte >= '0' && byte <= '9') {
             if (count < 2 && numbers[count] < 10000) numbers[count] = numbers[count] * 10 + (byte - '0');
         } else if (byte == ';') {
-            ++count;
+            if (count < 2) ++count;
         } else {
             foreign = true;
         }
