@@ -2,8 +2,9 @@
 #include "lifecycle/main_program.hpp"
 #include "lifecycle/outermost_call.hpp"
 
-// Standard input and output are already the process's own descriptors; the
-// entry point has only the fault handler to install before the main program.
+// The fault handler comes before anything that can fault. The main program
+// is entered with a null frame link, so a backtrace ends at the location
+// here to which it would return.
 int main() {
     quorvane::lifecycle::install_fault_handler();
     quorvane::lifecycle::call_as_outermost(quorvane::lifecycle::main_program);

@@ -37,9 +37,9 @@ void install_error_stop(ErrorStop stop);
 //
 // The x87 unit raises an unmasked exception only at its next floating-point
 // instruction, which may lie in whatever routine runs next. The wait here
-// makes an exception left by the operation just checked (a typed value too
-// large for the double it is stored in) fault at the check that follows it,
-// in the caller's own frame.
+// makes an exception left by the caller since its previous check (the store
+// of a typed value too large for a double, say) fault at this check, in the
+// caller's own frame, just before the call that looks at the pending code.
 [[gnu::always_inline]] inline void io_check() {
     asm volatile("fwait" ::: "memory");
     check_pending_error();

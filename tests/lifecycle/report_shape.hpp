@@ -1,7 +1,7 @@
 #pragma once
 
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Takes a run's output apart into what came before the run-time error
@@ -17,24 +17,57 @@ struct ReportShape {
     std::vector<std::string> backtrace;
 };
 
-inline ReportShape report_shape(const std::string& output) {
-    static const std::regex report(
-        "Runtime error ([1-9][0-9]*) at \\$([0-9A-F]{8})\r\n"
-        "  \\$\\2\r\n"
-        "((?:  \\$[0-9A-F]{8}\r\n)*)"
-        "\r\n$");
-    static const std::regex backtrace_line("  \\$([0-9A-F]{8})\r\n");
-    ReportShape shape;
-    std::smatch match;
-    if (!std::regex_search(output, match, report)) return shape;
-    shape.found = true;
-    shape.before = match.prefix().str();
-    shape.number = std::stoi(match[1].str());
-    shape.location = match[2].str();
-    const std::string lines = match[3].str();
-    for (std::sregex_iterator line(lines.begin(), lines.end(), backtrace_line), end; line != end; ++line) {
-        shape.backtrace.push_back((*line)[1].str());
+namespace report_parsing {
+
+inline bool take(std::string_view& rest, std::string_view expected) {
+    if (rest.substr(0, expected.size()) != expected) return false;
+    rest.remove_prefix(expected.size());
+    return true;
+}
+
+// Eight upper-case hexadecimal digits.
+inline bool take_location(std::string_view& rest, std::string& digits) {
+    if (rest.size() < 8) return false;
+    for (const char digit : rest.substr(0, 8)) {
+        if (!((digit >= '0' && digit <= '9') || (digit >= 'A' && digit <= 'F'))) return false;
     }
+    digits.assign(rest.substr(0, 8));
+    rest.remove_prefix(8);
+    return true;
+}
+
+// Decimal digits without a leading zero.
+inline bool take_number(std::string_view& rest, int& number) {
+    if (rest.empty() || rest[0] < '1' || rest[0] > '9') return false;
+    number = 0;
+    while (!rest.empty() && rest[0] >= '0' && rest[0] <= '9') {
+        number = number * 10 + (rest[0] - '0');
+        rest.remove_prefix(1);
+    }
+    return true;
+}
+
+}  // namespace report_parsing
+
+inline ReportShape report_shape(const std::string& output) {
+    using namespace report_parsing;
+    ReportShape shape;
+    const std::size_t start = output.rfind("Runtime error ");
+    if (start == std::string::npos) return shape;
+    std::string_view rest = std::string_view(output).substr(start);
+    std::string repeated;
+    if (!take(rest, "Runtime error ") || !take_number(rest, shape.number) || !take(rest, " at $") ||
+        !take_location(rest, shape.location) || !take(rest, "\r\n  $") || !take_location(rest, repeated) ||
+        repeated != shape.location || !take(rest, "\r\n")) {
+        return shape;
+    }
+    std::string frame;
+    while (take(rest, "  $")) {
+        if (!take_location(rest, frame) || !take(rest, "\r\n")) return shape;
+        shape.backtrace.push_back(frame);
+    }
+    shape.found = rest == "\r\n";
+    shape.before = output.substr(0, start);
     return shape;
 }
 
