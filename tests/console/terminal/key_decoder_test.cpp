@@ -28,6 +28,9 @@ struct DecoderCase {
     std::vector<KeyCode> keys;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const DecoderCase& decoder_case, std::ostream* out) { *out << decoder_case.name; }
+
 // Every sequence is followed by an x in the same burst: the x coming out
 // alone shows the sequence was consumed to its last byte and no further.
 class SequenceDecoding : public ::testing::TestWithParam<DecoderCase> {};
