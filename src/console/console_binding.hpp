@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/text_stream.hpp"
+
 namespace quorvane::console {
 
 // A binding of the two standard streams to the outside: it opens them and
@@ -10,6 +12,11 @@ struct ConsoleBinding {
     // fault or a signal may end the run at any point.
     void (*release)();
 };
+
+// Sets both standard streams up afresh on descriptors 0 and 1 with the
+// binding's open operation and opens them, output first, each followed by
+// the I/O check.
+void open_standard_streams(StreamOperation open_operation);
 
 // Binds the standard streams to the terminal when standard input and
 // standard output are both terminals, to the plain descriptors otherwise.

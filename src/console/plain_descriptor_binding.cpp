@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "console/descriptor_output.hpp"
-#include "console/pending_error.hpp"
 
 namespace quorvane::console {
 
@@ -97,12 +96,7 @@ void open_on_plain_descriptor(TextStream& stream) {
 }
 
 ConsoleBinding bind_plain_descriptors() {
-    assign_stream(standard_output(), STDOUT_FILENO, open_on_plain_descriptor);
-    open_stream(standard_output(), StreamMode::output);
-    io_check();
-    assign_stream(standard_input(), STDIN_FILENO, open_on_plain_descriptor);
-    open_stream(standard_input(), StreamMode::input);
-    io_check();
+    open_standard_streams(open_on_plain_descriptor);
     return {clear_nothing, release_nothing};
 }
 

@@ -22,7 +22,6 @@
 #include <algorithm>
 
 #include "console/descriptor_output.hpp"
-#include "console/pending_error.hpp"
 #include "console/terminal/descriptor_input.hpp"
 #include "console/terminal/display.hpp"
 #include "console/terminal/line_entry.hpp"
@@ -105,12 +104,7 @@ ConsoleBinding bind_terminal() {
     take_terminal(STDIN_FILENO, STDOUT_FILENO);
     terminal_screen = TerminalScreen(window, cursor_now(window), terminal_io.utf8_terminal);
 
-    assign_stream(standard_output(), STDOUT_FILENO, open_on_terminal);
-    open_stream(standard_output(), StreamMode::output);
-    io_check();
-    assign_stream(standard_input(), STDIN_FILENO, open_on_terminal);
-    open_stream(standard_input(), StreamMode::input);
-    io_check();
+    open_standard_streams(open_on_terminal);
     return {clear_terminal_screen, restore_terminal};
 }
 
