@@ -83,7 +83,11 @@ volatile int integer_result;
 }
 [[noreturn, gnu::noinline]] void integer_division_by_zero() {
     frame_set_up();
-    integer_result = integer_one / integer_zero;
+    // Written as the instruction itself: in C++ the division is undefined,
+    // and a checking build would stop on it before the processor does.
+    int quotient = integer_one;
+    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(static_cast<int>(integer_zero)) : "edx");
+    integer_result = quotient;
     _exit(0);
 }
 [[noreturn, gnu::noinline]] void access_violation() {
