@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <ucontext.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "console/pending_error.hpp"
@@ -22,9 +23,9 @@ constexpr int fault_signals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL};
 constexpr std::size_t signal_stack_size = 64 * 1024;
 constexpr std::size_t conversion_stack_size = 64 * 1024;
 
-// The farthest below the stack pointer that code touches: a push or call
-// writes just below it, a leaf routine uses the 128 bytes under it, and a
-// large frame is probed page by page from it.
+// How far below the stack pointer a fault of a growing stack may lie, with
+// a wide margin: a push or call writes just below it, a leaf routine uses
+// the 128 bytes under it, and a large frame is probed page by page from it.
 constexpr std::uintptr_t stack_growth_reach = 64 * 1024;
 
 alignas(16) unsigned char signal_stack[signal_stack_size];
