@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lifecycle/child_process.hpp"
+#include "support/child_process.hpp"
 #include "lifecycle/fault_handler.hpp"
 #include "lifecycle/frame_reading.hpp"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lifecycle/child_process.hpp"
+#include "support/child_process.hpp"
 #include "lifecycle/image_offset.hpp"
 #include "lifecycle/outermost_call.hpp"
 #include "lifecycle/report_shape.hpp"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "lifecycle/child_process.hpp"
+#include "support/child_process.hpp"
 
 namespace quorvane::testing_support {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "console/stream_writing.hpp"
 #include "console/text_stream.hpp"
-#include "lifecycle/child_process.hpp"
+#include "support/child_process.hpp"
 #include "lifecycle/frame_reading.hpp"
 #include "lifecycle/run_time_error_report.hpp"
 #include "lifecycle/system_layer.hpp"

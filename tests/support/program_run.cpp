@@ -1,7 +1,6 @@
 #include "support/program_run.hpp"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,25 +21,6 @@ void write_all(int descriptor, const std::string& bytes) {
         if (written < 0) return;  // the program ended before reading everything
         done += static_cast<std::size_t>(written);
     }
-}
-
-std::string read_all(int descriptor) {
-    std::string bytes;
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return bytes;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-}
-
-ProgramRun collect(pid_t child) {
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (WIFSIGNALED(status)) return {{}, -1, WTERMSIG(status)};
-    return {{}, WEXITSTATUS(status), 0};
 }
 
 // The input goes through a temporary file, so a large input never blocks
@@ -66,10 +46,8 @@ ProgramRun run_with_output(const std::string& input, int output_descriptor, int 
     }
     ::close(input_descriptor);
     ::close(output_descriptor);
-    std::string output = read_end >= 0 ? read_all(read_end) : std::string{};
-    ProgramRun run = collect(child);
-    run.output = std::move(output);
-    return run;
+    std::string output = read_end >= 0 ? read_to_end(read_end) : std::string{};
+    return finish_child(child, std::move(output));
 }
 
 }  // namespace
@@ -89,7 +67,7 @@ ProgramRun run_program_into_file(const std::string& input) {
     const int reader = ::open(name, O_RDONLY);
     ::unlink(name);
     ProgramRun run = run_with_output(input, descriptor, -1);
-    run.output = read_all(reader);
+    run.output = read_to_end(reader);
     ::close(reader);
     return run;
 }

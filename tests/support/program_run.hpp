@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "support/child_process.hpp"
+
 namespace quorvane::testing_support {
 
-struct ProgramRun {
-    std::string output;  // every byte the program wrote on its standard output
-    int exit_code;       // -1 when it was ended by a signal
-    int signal;          // the ending signal, 0 when it exited
-};
+// Every byte the program wrote on its standard output, and how it ended.
+using ProgramRun = ChildRun;
 
 // Runs the built program with the input on a pipe as its standard input and
 // a pipe as its standard output; the input is closed after its last byte.
