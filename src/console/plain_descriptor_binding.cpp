@@ -4,14 +4,13 @@
 
 #include <cerrno>
 
+#include "console/control_bytes.hpp"
 #include "console/descriptor_output.hpp"
 
 namespace quorvane::console {
 
 namespace {
 
-constexpr unsigned char carriage_return = 13;
-constexpr unsigned char line_feed = 10;
 // As on the console, a line holds at most 254 bytes before its CR LF.
 constexpr int longest_line = stream_buffer_size - 2;
 

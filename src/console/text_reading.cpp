@@ -1,5 +1,6 @@
 #include "console/text_reading.hpp"
 
+#include "console/control_bytes.hpp"
 #include "console/pending_error.hpp"
 #include "console/text_to_number.hpp"
 
@@ -7,8 +8,6 @@ namespace quorvane::console {
 
 namespace {
 
-constexpr unsigned char carriage_return = 13;
-constexpr unsigned char line_feed = 10;
 constexpr int longest_token = 255;
 
 bool nothing_left(const TextStream& stream) { return stream.position >= stream.end; }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/control_bytes.hpp"
 #include "console/terminal/code_page_1252.hpp"
 #include "console/terminal/utf8.hpp"
 
@@ -19,7 +20,6 @@ constexpr const char* delete_glyph = "⌂";
 constexpr char32_t replacement_character = 0xFFFD;
 
 constexpr unsigned char first_printable = 32;
-constexpr unsigned char delete_byte = 127;
 
 CellGlyph glyph_of_text(const char* text) {
     CellGlyph glyph{};

@@ -1,10 +1,10 @@
 #include "console/terminal/cursor_report.hpp"
 
+#include "console/control_bytes.hpp"
+
 namespace quorvane::console::terminal {
 
 namespace {
-
-constexpr unsigned char escape = 0x1B;
 
 struct ReportScanner {
     const unsigned char* bytes;

@@ -1,5 +1,6 @@
 #include "console/terminal/key_decoder.hpp"
 
+#include "console/control_bytes.hpp"
 #include "console/terminal/code_page_1252.hpp"
 #include "console/terminal/utf8.hpp"
 
@@ -7,10 +8,6 @@ namespace quorvane::console::terminal {
 
 namespace {
 
-constexpr unsigned char escape = 0x1B;
-constexpr unsigned char delete_byte = 0x7F;
-constexpr unsigned char null_byte = 0;
-constexpr unsigned char line_feed = 10;
 constexpr unsigned char control_sequence_introducer = '[';
 constexpr unsigned char single_shift_three = 'O';
 

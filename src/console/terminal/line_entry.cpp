@@ -1,5 +1,6 @@
 #include "console/terminal/line_entry.hpp"
 
+#include "console/control_bytes.hpp"
 #include "console/terminal/key_decoder.hpp"
 
 namespace quorvane::console::terminal {
@@ -9,10 +10,7 @@ namespace {
 // With its CR LF a full line fills the 256-byte buffer exactly.
 constexpr int longest_line = stream_buffer_size - 2;
 
-constexpr unsigned char backspace = 8;
 constexpr unsigned char blank = 32;
-constexpr unsigned char carriage_return = 13;
-constexpr unsigned char line_feed = 10;
 constexpr unsigned char slash = '/';
 
 class LineEditor {

@@ -1,5 +1,6 @@
 #include "console/terminal/terminal_screen.hpp"
 
+#include "console/control_bytes.hpp"
 #include "console/terminal/cell_glyph.hpp"
 
 // Output post-processing is off, so the terminal moves its cursor exactly
@@ -9,11 +10,6 @@
 namespace quorvane::console::terminal {
 
 namespace {
-
-constexpr unsigned char bell = 7;
-constexpr unsigned char backspace = 8;
-constexpr unsigned char line_feed = 10;
-constexpr unsigned char carriage_return = 13;
 
 constexpr char home_and_blank_window[] = "\x1b[H\x1b[2J";
 
