@@ -24,10 +24,27 @@ struct ReadAhead {
 
 ReadAhead read_ahead;
 
+// Display: the buffered bytes go out as they are.
+void show_on_descriptor(TextStream& stream) {
+    write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
+    stream.position = 0;
+}
+
+// Output is held in the stream's buffer until it is full or until the
+// program may have to wait for input: a scripted run then writes whole
+// buffers, while whoever types the answers always sees the question first.
+void show_held_output() {
+    TextStream& output = standard_output();
+    if (output.mode == StreamMode::output && output.transfer == show_on_descriptor && output.position > 0) {
+        show_on_descriptor(output);
+    }
+}
+
 // Gives false once the descriptor has no more bytes; a read error counts as
 // the end of the input.
 bool refill(int descriptor) {
     if (read_ahead.ended) return false;
+    show_held_output();
     for (;;) {
         const ssize_t got = ::read(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
         if (got > 0) {
@@ -39,12 +56,6 @@ bool refill(int descriptor) {
         read_ahead.ended = true;
         return false;
     }
-}
-
-// Display: the buffered bytes go out as they are.
-void show_on_descriptor(TextStream& stream) {
-    write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
-    stream.position = 0;
 }
 
 // Line fetch: the bytes up to an LF, with the LF and one CR right before it
@@ -86,8 +97,10 @@ void release_nothing() {}
 
 void open_on_plain_descriptor(TextStream& stream) {
     if (stream.mode == StreamMode::output) {
+        // No flush: write end and line end leave the bytes held (see
+        // show_held_output); the exit sequence passes on what is left.
         stream.transfer = show_on_descriptor;
-        stream.flush = show_on_descriptor;
+        stream.flush = nullptr;
     } else if (stream.mode == StreamMode::input) {
         stream.transfer = fetch_line_from_descriptor;
         stream.flush = nullptr;

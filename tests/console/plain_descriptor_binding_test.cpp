@@ -1,0 +1,83 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+// The program on two pipes, answered one question at a time like a person
+// at the other end would: nothing is sent before the question has arrived.
+class AnsweredOnPipes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        int to_program[2];
+        int from_program[2];
+        ASSERT_EQ(::pipe(to_program), 0);
+        ASSERT_EQ(::pipe(from_program), 0);
+        child = ::fork();
+        if (child == 0) {
+            ::dup2(to_program[0], STDIN_FILENO);
+            ::dup2(from_program[1], STDOUT_FILENO);
+            ::close(to_program[1]);
+            ::close(from_program[0]);
+            ::execl(QUORVANE_BINARY, QUORVANE_BINARY, static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(to_program[0]);
+        ::close(from_program[1]);
+        answers = to_program[1];
+        output = from_program[0];
+    }
+
+    void TearDown() override {
+        ::close(answers);
+        ::close(output);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+    }
+
+    // Gives true when the text has arrived within five seconds.
+    bool wait_for(const std::string& text) {
+        while (received.find(text) == std::string::npos) {
+            pollfd ready{output, POLLIN, 0};
+            if (::poll(&ready, 1, 5000) <= 0) return false;
+            char chunk[512];
+            const ssize_t got = ::read(output, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return false;
+            received.append(chunk, static_cast<std::size_t>(got));
+        }
+        return true;
+    }
+
+    void answer(const std::string& line) { ASSERT_EQ(::write(answers, line.data(), line.size()), ssize_t(line.size())); }
+
+    pid_t child = -1;
+    int answers = -1;
+    int output = -1;
+    std::string received;
+};
+
+TEST_F(AnsweredOnPipes, EveryQuestionArrivesBeforeTheProgramWaitsForItsAnswer) {
+    ASSERT_TRUE(wait_for("Point Slope (P)? ")) << received;
+    answer("y\n");
+    struct Prompt {
+        const char* text;
+        const char* typed;
+    };
+    for (const Prompt prompt : {Prompt{"Enter first 'x' ", "2\n"}, Prompt{"Enter first 'y' ", "1\n"},
+                                Prompt{"Enter second 'x' ", "2\n"}, Prompt{"Enter second 'y' ", "5\n"}}) {
+        ASSERT_TRUE(wait_for(prompt.text)) << received;
+        answer(prompt.typed);
+    }
+    ASSERT_TRUE(wait_for("x = 2.00\r\n\r\n\r\nDo you want to try again (y or n)? ")) << received;
+    answer("n\n");
+    ASSERT_TRUE(wait_for(" This was produced on Brisklet in 2013 alpha-1.0.1\r\n")) << received;
+}
+
+}  // namespace
