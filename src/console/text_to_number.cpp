@@ -48,6 +48,52 @@ std::int64_t accumulate_exponent(std::int64_t value, int digit) {
     return next > limit ? limit : next;
 }
 
+// The mantissa, folded in digit by digit with M = M * 10 + d, each step
+// rounded. Two facts give the same bits at a fraction of the cost:
+// - while M stays below 2^64 every step is exact in the 64-bit significand,
+//   so an integer does them;
+// - from 2^65 on, the product has a unit in the last place of at least 2^8,
+//   so adding a digit below 10 rounds back to the product itself: what is
+//   left is one rounded multiplication by ten per digit, whatever the digit,
+//   and those are made in one tight run when the value is asked for.
+class Mantissa {
+public:
+    void fold(int digit) {
+        if (tens_to_come_ > 0) {
+            ++tens_to_come_;
+            return;
+        }
+        if (exact_) {
+            if (integer_ <= largest_exact_before_fold) {
+                integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
+                return;
+            }
+            extended_ = static_cast<long double>(integer_);
+            exact_ = false;
+        }
+        if (extended_ >= digits_round_away) {
+            tens_to_come_ = 1;
+            return;
+        }
+        extended_ = extended_ * ten + digit;
+    }
+
+    long double value() const {
+        long double folded = exact_ ? static_cast<long double>(integer_) : extended_;
+        for (int step = 0; step < tens_to_come_; ++step) folded = folded * ten;
+        return folded;
+    }
+
+private:
+    static constexpr std::uint64_t largest_exact_before_fold = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+    static constexpr long double digits_round_away = 36893488147419103232.0L;  // 2^65
+
+    bool exact_ = true;
+    std::uint64_t integer_ = 0;
+    long double extended_ = 0.0L;
+    int tens_to_come_ = 0;
+};
+
 struct Scanner {
     const unsigned char* text;
     int length;
@@ -69,7 +115,7 @@ long double power_of_ten(int exponent) { return successive_powers[static_cast<st
 
 ConvertedNumber text_to_number(const unsigned char* text, int length) {
     Scanner scan{text, length};
-    long double mantissa = 0.0L;
+    Mantissa digits;
     int fraction_digits = 0;
     std::int64_t exponent_value = 0;
     bool negative_number = false;
@@ -85,14 +131,14 @@ ConvertedNumber text_to_number(const unsigned char* text, int length) {
     // 3. Integer digits, each one folded in with a rounded step, so that the
     //    mantissa is exact up to 19 significant digits.
     while (scan.at_digit()) {
-        mantissa = mantissa * ten + scan.take_digit();
+        digits.fold(scan.take_digit());
         any_digit = true;
     }
 
     // 4. Fraction digits go into the same mantissa and are counted.
     if (scan.take('.')) {
         while (scan.at_digit()) {
-            mantissa = mantissa * ten + scan.take_digit();
+            digits.fold(scan.take_digit());
             ++fraction_digits;
             any_digit = true;
         }
@@ -122,7 +168,7 @@ ConvertedNumber text_to_number(const unsigned char* text, int length) {
     }
 
     // 8. The sign goes on before the scaling, so -0 stays a negative zero.
-    mantissa = mantissa * (negative_number ? minus_one : plus_one);
+    long double mantissa = digits.value() * (negative_number ? minus_one : plus_one);
 
     // 9. and 10. Scaling. A zero stays a zero of its sign whatever the power.
     //    Scaling down goes on by the threshold power for as long as needed,

@@ -102,6 +102,34 @@ TEST(TextToNumber, PowerTableEqualsSuccessiveMultiplication) {
     }
 }
 
+// Whatever shortcut the conversion takes, its mantissa must be the one that
+// folding in every digit with a rounded M * 10 + d gives.
+TEST(TextToNumber, MantissaEqualsDigitByDigitFolding) {
+    std::string digits = "1844674407370955161";  // around 2^64, where folding starts to round
+    for (const char* text : {"18446744073709551615", "18446744073709551616", "18446744073709551625",
+                             "99999999999999999999", "123456789012345678901234567890",
+                             "314159265358979323846264338327950288419716939937510582097494"}) {
+        volatile long double ten = 10.0L;
+        long double folded = 0.0L;
+        for (const char* digit = text; *digit != 0; ++digit) folded = folded * ten + (*digit - '0');
+        const ConvertedNumber number = convert(text);
+        ASSERT_TRUE(number.accepted) << text;
+        EXPECT_TRUE(same_bits(number.value, folded)) << text;
+    }
+    for (int extra = 0; extra < 40; ++extra) {
+        digits.push_back(static_cast<char>('0' + (extra * 7 + 3) % 10));
+        volatile long double ten = 10.0L;
+        long double folded = 0.0L;
+        for (const char digit : digits) folded = folded * ten + (digit - '0');
+        EXPECT_TRUE(same_bits(convert(digits).value, folded)) << digits;
+    }
+    const std::string longest(255, '9');
+    volatile long double ten = 10.0L;
+    long double folded = 0.0L;
+    for (const char digit : longest) folded = folded * ten + (digit - '0');
+    EXPECT_TRUE(same_bits(convert(longest).value, folded));
+}
+
 TEST(TextToNumber, TheLongestTokenIsConverted) {
     const ConvertedNumber number = convert(std::string(255, '7'));
     EXPECT_TRUE(number.accepted);
