@@ -52,10 +52,11 @@ std::int64_t accumulate_exponent(std::int64_t value, int digit) {
 // rounded. Two facts give the same bits at a fraction of the cost:
 // - while M stays below 2^64 every step is exact in the 64-bit significand,
 //   so an integer does them;
-// - from 2^65 on, the product has a unit in the last place of at least 2^8,
-//   so adding a digit below 10 rounds back to the product itself: what is
-//   left is one rounded multiplication by ten per digit, whatever the digit,
-//   and those are made in one tight run when the value is asked for.
+// - from 2^65 on, the product lies above 2^68, where the unit in the last
+//   place is at least 32, so adding a digit below 10 rounds back to the
+//   product itself: what is left is one rounded multiplication by ten per
+//   digit, whatever the digit, and those are made in one tight run when the
+//   value is asked for.
 class Mantissa {
 public:
     void fold(int digit) {
