@@ -52,4 +52,17 @@ private:
     std::map<std::string, double> library_;
 };
 
+// The main routine of a side-by-side benchmark: registers its cases, runs
+// them and prints the table of speed-ups.
+inline int run_side_by_side(int argc, char** argv, void (*register_benchmarks)(), const char* own_side,
+                            const char* library_side) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    register_benchmarks();
+    SideBySideReport report(own_side, library_side);
+    benchmark::RunSpecifiedBenchmarks(&report);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace quorvane::bench

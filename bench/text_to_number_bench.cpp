@@ -127,11 +127,5 @@ void register_benchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    register_benchmarks();
-    quorvane::bench::SideBySideReport report("convert", "strtold");
-    benchmark::RunSpecifiedBenchmarks(&report);
-    benchmark::Shutdown();
-    return 0;
+    return quorvane::bench::run_side_by_side(argc, argv, register_benchmarks, "convert", "strtold");
 }
