@@ -175,7 +175,11 @@ TEST(FaultHandler, StackOverflowIsReportedWithTheLongestBacktrace) {
     const ReportShape report = report_shape(run.output);
     ASSERT_TRUE(report.found) << run.output.substr(0, 200);
     EXPECT_EQ(report.number, 202);
+#ifndef __SANITIZE_ADDRESS__
+    // With AddressSanitizer the recursion calls into its runtime for every
+    // frame, and the overflow may strike in there instead.
     EXPECT_TRUE(lies_in(report.location, reinterpret_cast<void (*)()>(recurse))) << report.location;
+#endif
     EXPECT_EQ(report.backtrace.size(), 257u);
 }
 
