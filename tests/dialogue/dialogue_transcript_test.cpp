@@ -67,8 +67,8 @@ TEST(DialogueTranscript, EveryPathAndAnswerThroughPipes) {
     }
 }
 
-// A stop leaves everything written before it on the output, and its report
-// (if any) after it; no later prompt is ever shown.
+// A stop leaves everything written before it on the output and its report
+// right after it; no later prompt is ever shown.
 TEST(DialogueTranscript, StopsOnMalformedNumbersAndOnTheEndOfInput) {
     const Transcript transcripts[] = {
         {"malformed second number", "y\n1\nabc\n3\n9\nn\n\n",
@@ -87,9 +87,8 @@ TEST(DialogueTranscript, StopsOnMalformedNumbersAndOnTheEndOfInput) {
         ASSERT_EQ(run.output.substr(0, t.output.size()), t.output) << t.what;
         const std::string after_stop = run.output.substr(t.output.size());
         EXPECT_EQ(after_stop.find("Enter"), std::string::npos) << t.what;
-        if (!after_stop.empty()) {
-            EXPECT_EQ(after_stop.rfind("Runtime error ", 0), 0u) << t.what;
-        }
+        const std::string report_start = "Runtime error " + std::to_string(t.exit_code) + " at $";
+        EXPECT_EQ(after_stop.rfind(report_start, 0), 0u) << t.what << ": " << after_stop;
     }
 }
 
