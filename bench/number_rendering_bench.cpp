@@ -8,14 +8,13 @@
 #include <random>
 #include <vector>
 
-#include "console/number_rendering.hpp"
+#include "numbers/number_rendering.hpp"
 #include "side_by_side_report.hpp"
 
 namespace {
 
-using quorvane::console::NumberKind;
-using quorvane::console::NumberText;
-using quorvane::console::render_number;
+using quorvane::numbers::NumberText;
+using quorvane::numbers::render_number;
 
 struct ValueClass {
     const char* name;
@@ -52,7 +51,7 @@ void own_rendering(benchmark::State& state, const ValueClass& value_class, int d
     NumberText text;
     std::size_t next = 0;
     for (auto _ : state) {
-        render_number(values[next], NumberKind::double_precision, 2, decimals, text);
+        render_number(values[next], 2, decimals, text);
         benchmark::DoNotOptimize(text);
         next = next + 1 == values.size() ? 0 : next + 1;
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "console/text_to_number.hpp"
+#include "numbers/text_to_number.hpp"
 #include "side_by_side_report.hpp"
 
 namespace {
@@ -96,7 +96,7 @@ void own_conversion(benchmark::State& state, const TokenClass& token_class) {
     const Tokens tokens = tokens_of(token_class);
     std::size_t next = 0;
     for (auto _ : state) {
-        const auto converted = quorvane::console::text_to_number(
+        const auto converted = quorvane::numbers::text_to_number(
             reinterpret_cast<const unsigned char*>(tokens.text(next)), tokens.lengths[next]);
         benchmark::DoNotOptimize(converted);
         next = next + 1 == tokens.size() ? 0 : next + 1;

@@ -12,13 +12,12 @@
 #include <cstring>
 #include <string_view>
 
-#include "console/number_rendering.hpp"
-#include "console/text_to_number.hpp"
+#include "numbers/number_rendering.hpp"
+#include "numbers/text_to_number.hpp"
 
 namespace {
 
-using quorvane::console::NumberKind;
-using quorvane::console::NumberText;
+using quorvane::numbers::NumberText;
 
 void check(bool property) {
     if (!property) __builtin_trap();
@@ -69,7 +68,7 @@ int decimal_exponent(long double magnitude) {
 
 long double read_back(const NumberText& text) {
     const auto converted =
-        quorvane::console::text_to_number(reinterpret_cast<const unsigned char*>(text.characters), text.length);
+        quorvane::numbers::text_to_number(reinterpret_cast<const unsigned char*>(text.characters), text.length);
     check(converted.accepted);
     return converted.value;
 }
@@ -77,7 +76,7 @@ long double read_back(const NumberText& text) {
 void render_without_fault(long double value, int field_width, int decimals, NumberText& text) {
     std::feclearexcept(FE_ALL_EXCEPT);
     feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    quorvane::console::render_number(value, NumberKind::double_precision, field_width, decimals, text);
+    quorvane::numbers::render_number(value, field_width, decimals, text);
     fedisableexcept(FE_ALL_EXCEPT);
 }
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/text_to_number.hpp"
+#include "numbers/text_to_number.hpp"
 
 namespace {
 
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 255) return -1;
 
     std::feclearexcept(FE_ALL_EXCEPT);
-    const auto converted = quorvane::console::text_to_number(data, static_cast<int>(size));
+    const auto converted = quorvane::numbers::text_to_number(data, static_cast<int>(size));
     const int raised = std::fetestexcept(FE_ALL_EXCEPT);
 
     // Scaling by powers of ten can overflow or underflow, never divide by

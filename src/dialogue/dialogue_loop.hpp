@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/console_binding.hpp"
+#include "console/console.hpp"
 #include "dialogue/dialogue_state.hpp"
 #include "dialogue/line_equations.hpp"
 #include "dialogue/script_operations.hpp"
@@ -11,71 +11,71 @@
 namespace quorvane::dialogue {
 
 // The typed number is stored only once its check has passed, so a refused
-// number never reaches the variable.
+// number never reaches the coordinate.
 QUORVANE_SCRIPT void ask_coordinate(std::string_view prompt, double& coordinate) {
     show_text(prompt);
     coordinate = static_cast<double>(read_number());
     skip_rest_of_line();
 }
 
-QUORVANE_SCRIPT void read_two_points() {
-    ask_coordinate("Enter first 'x' ", VARIABLEX1);
-    ask_coordinate("Enter first 'y' ", VARIABLEY1);
-    ask_coordinate("Enter second 'x' ", VARIABLEX2);
-    ask_coordinate("Enter second 'y' ", VARIABLEY2);
+QUORVANE_SCRIPT void read_two_points(DialogueState& state) {
+    ask_coordinate("Enter first 'x' ", state.first_point.x);
+    ask_coordinate("Enter first 'y' ", state.first_point.y);
+    ask_coordinate("Enter second 'x' ", state.second_point.x);
+    ask_coordinate("Enter second 'y' ", state.second_point.y);
 }
 
-QUORVANE_SCRIPT void slope_intercept_path() {
-    read_two_points();
+QUORVANE_SCRIPT void slope_intercept_path(DialogueState& state) {
+    read_two_points(state);
     end_line();
-    slope_intercept_step();
+    slope_intercept_step(state);
 }
 
-QUORVANE_SCRIPT void point_slope_path() {
+QUORVANE_SCRIPT void point_slope_path(DialogueState& state) {
     show_line("Do you want to see the slope (y or n)? ");
-    SLOPEORCALC = read_answer();
+    state.walkthrough_answer = read_answer();
     skip_rest_of_line();
-    if (SLOPEORCALC == 'y') {
+    if (state.walkthrough_answer == 'y') {
         show_line("Showing slope.");
         end_line();
-        read_two_points();
+        read_two_points(state);
         end_line();
-        slope_walkthrough_step();
-    } else if (SLOPEORCALC == 'n') {
+        slope_walkthrough_step(state);
+    } else if (state.walkthrough_answer == 'n') {
         show_line("Not showing slope.");
         end_line();
-        read_two_points();
+        read_two_points(state);
         end_line();
-        point_slope_step();
+        point_slope_step(state);
     }
 }
 
-QUORVANE_SCRIPT void one_cycle() {
+QUORVANE_SCRIPT void one_cycle(DialogueState& state) {
     show_line("Quorvane");
     show_line("Signed by Pellimar");
     show_line("Version Alpha 1.0.1");
     end_line();
     show_text("What form would you like to use Y-Intercept (Y) or Point Slope (P)? ");
-    WHATFORM = read_answer();
+    state.form_answer = read_answer();
     skip_rest_of_line();
-    if (WHATFORM == 'y' || WHATFORM == 'Y') {
-        slope_intercept_path();
-    } else if (WHATFORM == 'P' || WHATFORM == 'p') {
-        point_slope_path();
+    if (state.form_answer == 'y' || state.form_answer == 'Y') {
+        slope_intercept_path(state);
+    } else if (state.form_answer == 'P' || state.form_answer == 'p') {
+        point_slope_path(state);
     }
     end_line();
     show_text("Do you want to try again (y or n)? ");
-    AGAIN = read_answer();
+    state.try_again_answer = read_answer();
     skip_rest_of_line();
     console::clear_screen();
 }
 
 // Returns after the closing wait for Enter; the caller then makes the
 // normal exit.
-QUORVANE_SCRIPT void run_dialogue() {
+QUORVANE_SCRIPT void run_dialogue(DialogueState& state) {
     do {
-        one_cycle();
-    } while (AGAIN != 'n');
+        one_cycle(state);
+    } while (state.try_again_answer != 'n');
     show_line(" This was produced on Brisklet in 2013 alpha-1.0.1");
     skip_rest_of_line();
 }

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "console/number_rendering.hpp"
-#include "console/pending_error.hpp"
-#include "console/stream_writing.hpp"
-#include "console/text_reading.hpp"
+#include "streams/number_writing.hpp"
+#include "streams/pending_error.hpp"
+#include "streams/stream_writing.hpp"
+#include "streams/text_reading.hpp"
 
 // The dialogue's vocabulary: every stream operation followed at once by its
 // I/O check. Each is forced inline, so the whole conversation runs in the
@@ -21,24 +21,23 @@ inline constexpr int number_field_width = 2;
 
 // A piece written without a flush: it waits for the rest of its line.
 QUORVANE_SCRIPT void write_text(std::string_view text) {
-    console::write_literal(console::standard_output(), 0, text);
-    console::io_check();
+    streams::write_literal(streams::standard_output(), 0, text);
+    streams::io_check();
 }
 
 QUORVANE_SCRIPT void write_value(long double value, int decimals) {
-    console::write_number(console::standard_output(), number_field_width, decimals, value,
-                          console::NumberKind::double_precision);
-    console::io_check();
+    streams::write_number(streams::standard_output(), number_field_width, decimals, value);
+    streams::io_check();
 }
 
 QUORVANE_SCRIPT void flush_pieces() {
-    console::write_end(console::standard_output());
-    console::io_check();
+    streams::flush(streams::standard_output());
+    streams::io_check();
 }
 
 QUORVANE_SCRIPT void end_line() {
-    console::line_end(console::standard_output());
-    console::io_check();
+    streams::write_line_end(streams::standard_output());
+    streams::io_check();
 }
 
 // A piece shown at once.
@@ -48,8 +47,8 @@ QUORVANE_SCRIPT void show_text(std::string_view text) {
 }
 
 QUORVANE_SCRIPT void show_character(unsigned char character) {
-    console::write_character(console::standard_output(), 0, character);
-    console::io_check();
+    streams::write_character(streams::standard_output(), 0, character);
+    streams::io_check();
     flush_pieces();
 }
 
@@ -70,20 +69,20 @@ QUORVANE_SCRIPT void show_value_line(long double value, int decimals) {
 }
 
 QUORVANE_SCRIPT unsigned char read_answer() {
-    const unsigned char answer = console::answer_read(console::standard_input());
-    console::io_check();
+    const unsigned char answer = streams::read_answer(streams::standard_input());
+    streams::io_check();
     return answer;
 }
 
 QUORVANE_SCRIPT long double read_number() {
-    const long double number = console::number_read(console::standard_input());
-    console::io_check();
+    const long double number = streams::read_number(streams::standard_input());
+    streams::io_check();
     return number;
 }
 
 QUORVANE_SCRIPT void skip_rest_of_line() {
-    console::end_of_line_skip(console::standard_input());
-    console::io_check();
+    streams::skip_rest_of_line(streams::standard_input());
+    streams::io_check();
 }
 
 }  // namespace quorvane::dialogue

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "console/pending_error.hpp"
+#include "streams/pending_error.hpp"
 #include "lifecycle/fault_numbers.hpp"
 #include "lifecycle/floating_point_setup.hpp"
 #include "lifecycle/frame_reading.hpp"
@@ -57,7 +57,7 @@ bool is_stack_overflow(std::uintptr_t fault_address, std::uintptr_t stack_pointe
 // fault is what the report is about.
 [[noreturn]] void convert_fault() {
     if (recorded_fault.fault.reinitialise_floating_point) set_up_floating_point();
-    console::clear_pending_error();
+    streams::clear_pending_error();
     run_time_error_stop(recorded_fault.fault.number, recorded_fault.location, recorded_fault.frame);
 }
 

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "console/pending_error.hpp"
+#include "streams/run_time_errors.hpp"
 
 namespace quorvane::lifecycle {
 
-inline constexpr console::ErrorCode error_division_by_zero = 200;
-inline constexpr console::ErrorCode error_range_check = 201;
-inline constexpr console::ErrorCode error_stack_overflow = 202;
-inline constexpr console::ErrorCode error_floating_point_overflow = 205;
-inline constexpr console::ErrorCode error_floating_point_underflow = 206;
-inline constexpr console::ErrorCode error_invalid_floating_point_operation = 207;
-inline constexpr console::ErrorCode error_arithmetic_overflow = 215;
-inline constexpr console::ErrorCode error_access_violation = 216;
-inline constexpr console::ErrorCode error_privileged_instruction = 218;
-inline constexpr console::ErrorCode error_unknown_fault = 255;
-
 struct FaultNumber {
-    console::ErrorCode number;
+    streams::ErrorCode number;
     // Whether the floating-point unit is set up afresh before the report,
     // so that an exception still pending in it cannot fire again.
     bool reinitialise_floating_point;

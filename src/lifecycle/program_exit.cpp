@@ -4,8 +4,8 @@
 
 #include <csignal>
 
-#include "console/console_binding.hpp"
-#include "console/text_stream.hpp"
+#include "console/console.hpp"
+#include "streams/text_stream.hpp"
 #include "lifecycle/fault_handler.hpp"
 #include "lifecycle/report_stream.hpp"
 #include "lifecycle/run_time_error_report.hpp"
@@ -16,7 +16,7 @@ namespace {
 
 // A null location means that no error is recorded.
 struct RunTimeError {
-    console::ErrorCode number = 0;
+    streams::ErrorCode number = 0;
     const void* location = nullptr;
     const void* frame = nullptr;
 };
@@ -24,14 +24,6 @@ struct RunTimeError {
 RunTimeError recorded_error;
 volatile std::sig_atomic_t exit_code = 0;
 volatile std::sig_atomic_t exiting = 0;
-
-// Passes on whatever the stream still holds. A report stream that does not
-// flush line by line keeps all of its text until this point.
-void pass_on_held_output(console::TextStream& stream) {
-    if (console::pending_error() != 0) return;
-    if (stream.mode != console::StreamMode::output || stream.transfer == nullptr) return;
-    if (stream.position > 0) stream.transfer(stream);
-}
 
 // Every step is async-signal-safe, because a fault may bring the run here
 // from any point.
@@ -46,9 +38,10 @@ void pass_on_held_output(console::TextStream& stream) {
         write_run_time_error_report(recorded_error.number, recorded_error.location, recorded_error.frame);
     }
     // 3. The dialogue's own output first, so that the report follows the
-    //    last thing the user saw.
-    pass_on_held_output(console::standard_output());
-    pass_on_held_output(report_stream());
+    //    last thing the user saw. A report stream that does not flush line
+    //    by line keeps all of its text until this point.
+    streams::pass_on_held_output(streams::standard_output());
+    streams::pass_on_held_output(report_stream());
     // 4. Nothing to release: the program holds no memory of its own.
     // 5. From here a fault ends the process the system's way.
     remove_fault_handler();
@@ -58,7 +51,7 @@ void pass_on_held_output(console::TextStream& stream) {
 
 }  // namespace
 
-void run_time_error_stop(console::ErrorCode number, const void* location, const void* frame) {
+void run_time_error_stop(streams::ErrorCode number, const void* location, const void* frame) {
     recorded_error = {number, location, frame};
     exit_code = number;
     exit_sequence();

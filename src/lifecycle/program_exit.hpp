@@ -1,12 +1,12 @@
 #pragma once
 
-#include "console/pending_error.hpp"
+#include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {
 
 // Records the error (number, the code location that failed, the frame it
 // arose in), sets the exit code to the number and runs the exit sequence.
-[[noreturn]] void run_time_error_stop(console::ErrorCode number, const void* location, const void* frame);
+[[noreturn]] void run_time_error_stop(streams::ErrorCode number, const void* location, const void* frame);
 
 // Runs the exit sequence with no error recorded and exit code 0.
 [[noreturn]] void normal_exit();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "console/text_stream.hpp"
+#include "streams/text_stream.hpp"
 
 namespace quorvane::lifecycle {
 
 // The stream the run-time error report is written on. It goes straight to
 // the standard output descriptor and never through the console binding, so
 // the report is plain text wherever standard output leads.
-console::TextStream& report_stream();
+streams::TextStream& report_stream();
 
 // Sets the report stream up on descriptor 1 and opens it for output. It
 // flushes at every line end only when descriptor 1 is a character device;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "console/descriptor_output.hpp"
-#include "console/stream_writing.hpp"
+#include "streams/stream_writing.hpp"
 #include "lifecycle/backtrace_walk.hpp"
 #include "lifecycle/image_offset.hpp"
 #include "lifecycle/report_stream.hpp"
@@ -17,14 +17,14 @@ constexpr int location_digits = 8;
 constexpr int longest_error_number = 5;  // 65535
 
 // No field width: the digits alone, without leading zeros.
-void write_error_number(console::ErrorCode number) {
+void write_error_number(streams::ErrorCode number) {
     char digits[longest_error_number];
     int first = longest_error_number;
     do {
         digits[--first] = static_cast<char>('0' + number % 10);
-        number = static_cast<console::ErrorCode>(number / 10);
+        number = static_cast<streams::ErrorCode>(number / 10);
     } while (number != 0);
-    console::write_literal(report_stream(), 0, std::string_view(digits + first, longest_error_number - first));
+    streams::write_literal(report_stream(), 0, std::string_view(digits + first, longest_error_number - first));
 }
 
 // Always eight digits, leading zeros included.
@@ -35,26 +35,26 @@ void write_location(const void* code_address) {
         digits[place] = "0123456789ABCDEF"[offset & 0xF];
         offset >>= 4;
     }
-    console::write_literal(report_stream(), 0, std::string_view(digits, location_digits));
+    streams::write_literal(report_stream(), 0, std::string_view(digits, location_digits));
 }
 
 void write_location_line(const void* code_address) {
-    console::write_literal(report_stream(), 0, "  $");
+    streams::write_literal(report_stream(), 0, "  $");
     write_location(code_address);
-    console::line_end(report_stream());
+    streams::write_line_end(report_stream());
 }
 
 }  // namespace
 
-void write_run_time_error_report(console::ErrorCode number, const void* location, const void* frame) {
-    console::write_literal(report_stream(), 0, "Runtime error ");
+void write_run_time_error_report(streams::ErrorCode number, const void* location, const void* frame) {
+    streams::write_literal(report_stream(), 0, "Runtime error ");
     write_error_number(number);
-    console::write_literal(report_stream(), 0, " at $");
+    streams::write_literal(report_stream(), 0, " at $");
     write_location(location);
-    console::line_end(report_stream());
+    streams::write_line_end(report_stream());
     write_location_line(location);
     walk_backtrace(frame, console::is_character_device(report_stream().handle), write_location_line);
-    console::line_end(report_stream());
+    streams::write_line_end(report_stream());
 }
 
 }  // namespace quorvane::lifecycle

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/pending_error.hpp"
+#include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {
 
@@ -11,6 +11,6 @@ namespace quorvane::lifecycle {
 //   (an empty line)
 // A location is its offset in the program image as eight upper-case
 // hexadecimal digits. Uses nothing that is unsafe in a signal handler.
-void write_run_time_error_report(console::ErrorCode number, const void* location, const void* frame);
+void write_run_time_error_report(streams::ErrorCode number, const void* location, const void* frame);
 
 }  // namespace quorvane::lifecycle

@@ -9,46 +9,46 @@ namespace {
 
 std::string shown;
 
-void record(console::TextStream& stream) {
+void record(streams::TextStream& stream) {
     shown.append(reinterpret_cast<const char*>(stream.buffer), static_cast<std::size_t>(stream.position));
     stream.position = 0;
 }
 
-void open_recording(console::TextStream& stream) {
-    stream.transfer = record;
-    stream.flush = record;
+void open_recording(streams::TextStream& stream) {
+    stream.pass_on_when_full = record;
+    stream.pass_on_at_flush = record;
 }
 
 // Runs one equation step on the standard output stream with the two points
-// in the dialogue state, and gives what it showed.
+// in the fixture's dialogue state, and gives what it showed.
 class LineEquationsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        console::clear_pending_error();
-        console::assign_stream(console::standard_output(), 1, open_recording);
-        console::open_stream(console::standard_output(), console::StreamMode::output);
+        streams::clear_pending_error();
+        streams::assign_stream(streams::standard_output(), 1, open_recording);
+        streams::open_stream(streams::standard_output(), streams::StreamMode::output);
     }
 
     template <typename Step>
     std::string run_step(Step step, double x1, double y1, double x2, double y2) {
-        VARIABLEX1 = x1;
-        VARIABLEY1 = y1;
-        VARIABLEX2 = x2;
-        VARIABLEY2 = y2;
+        state.first_point = {x1, y1};
+        state.second_point = {x2, y2};
         shown.clear();
-        step();
+        step(state);
         return shown;
     }
 
     std::string slope_intercept(double x1, double y1, double x2, double y2) {
-        return run_step([] { slope_intercept_step(); }, x1, y1, x2, y2);
+        return run_step([](DialogueState& s) { slope_intercept_step(s); }, x1, y1, x2, y2);
     }
     std::string point_slope(double x1, double y1, double x2, double y2) {
-        return run_step([] { point_slope_step(); }, x1, y1, x2, y2);
+        return run_step([](DialogueState& s) { point_slope_step(s); }, x1, y1, x2, y2);
     }
     std::string walkthrough(double x1, double y1, double x2, double y2) {
-        return run_step([] { slope_walkthrough_step(); }, x1, y1, x2, y2);
+        return run_step([](DialogueState& s) { slope_walkthrough_step(s); }, x1, y1, x2, y2);
     }
+
+    DialogueState state;
 };
 
 std::string walkthrough_text(const std::string& points, const std::string& fraction, const std::string& equation) {
@@ -113,8 +113,8 @@ TEST_F(LineEquationsTest, WalkthroughShowsThePointsAndTheUnroundedFraction) {
 }
 
 TEST_F(LineEquationsTest, VerticalLineAndTheSamePointOnEveryStep) {
-    SLOPE = 7.5;
-    YINT = -1.25;
+    state.slope = 7.5;
+    state.intercept = -1.25;
     const std::string vertical = "x = 2.00\r\n\r\n";
     const std::string same_point = "The two points are the same, so there is no single line through them.\r\n\r\n";
 
@@ -127,16 +127,16 @@ TEST_F(LineEquationsTest, VerticalLineAndTheSamePointOnEveryStep) {
     EXPECT_EQ(walkthrough(2, 1, 2, 1),
               walkthrough_text("(2.00, 1.00) and (2.00, 1.00)", "0.00\r\n-----\r\n0.00",
                                "The two points are the same, so there is no single line through them."));
-    EXPECT_EQ(SLOPE, 7.5) << "a vertical line has no slope to store";
-    EXPECT_EQ(YINT, -1.25);
+    EXPECT_EQ(state.slope, 7.5) << "a vertical line has no slope to store";
+    EXPECT_EQ(state.intercept, -1.25);
 }
 
 TEST_F(LineEquationsTest, InterceptUsesTheSlopeAsStored) {
-    // With the slope rounded to double, 1 - SLOPE * 3 is exactly 2^-54; with
+    // With the slope rounded to double, 1 - slope * 3 is exactly 2^-54; with
     // the extended quotient it would be about 5e-20.
     EXPECT_EQ(slope_intercept(3, 1, 6, 2), "y = 0.33x  + 0.000\r\n\r\n");
-    EXPECT_EQ(SLOPE, 1.0 / 3.0);
-    EXPECT_EQ(YINT, 0x1p-54);
+    EXPECT_EQ(state.slope, 1.0 / 3.0);
+    EXPECT_EQ(state.intercept, 0x1p-54);
 }
 
 }  // namespace

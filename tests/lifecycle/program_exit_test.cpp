@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/stream_writing.hpp"
-#include "console/text_stream.hpp"
+#include "streams/stream_writing.hpp"
+#include "streams/text_stream.hpp"
 #include "support/child_process.hpp"
 #include "lifecycle/frame_reading.hpp"
 #include "lifecycle/run_time_error_report.hpp"
@@ -33,7 +33,7 @@ const lifecycle::FrameRecord outermost_frame{nullptr, image_location(0x1D2E)};
 TEST(ProgramExit, StopWritesTheReportAfterTheOutputStillHeld) {
     const ChildRun run = run_in_child([] {
         lifecycle::start_system_layer();
-        console::write_literal(console::standard_output(), 0, "held, never flushed");
+        streams::write_literal(streams::standard_output(), 0, "held, never flushed");
         lifecycle::run_time_error_stop(7, image_location(0xABC), &outermost_frame);
     });
     EXPECT_EQ(run.exit_code, 7);
@@ -57,7 +57,7 @@ TEST(ProgramExit, LargestNumberAndLocationAreWrittenWhole) {
 TEST(ProgramExit, NormalExitPassesHeldOutputOnWithoutAReport) {
     const ChildRun run = run_in_child([] {
         lifecycle::start_system_layer();
-        console::write_literal(console::standard_output(), 0, "last words");
+        streams::write_literal(streams::standard_output(), 0, "last words");
         lifecycle::normal_exit();
     });
     EXPECT_EQ(run.exit_code, 0);

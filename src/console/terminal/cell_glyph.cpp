@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "console/control_bytes.hpp"
+#include "streams/control_bytes.hpp"
 #include "console/terminal/code_page_1252.hpp"
 #include "console/terminal/utf8.hpp"
 
@@ -37,10 +37,10 @@ CellGlyph glyph_of_character(char32_t character) {
 }  // namespace
 
 CellGlyph cell_glyph(unsigned char byte, bool utf8_terminal) {
-    if (byte >= first_printable && byte < delete_byte) return {{static_cast<char>(byte)}, 1};
+    if (byte >= first_printable && byte < streams::delete_byte) return {{static_cast<char>(byte)}, 1};
     if (!utf8_terminal) return {{'?'}, 1};
     if (byte < first_printable) return glyph_of_text(control_glyphs[byte]);
-    if (byte == delete_byte) return glyph_of_text(delete_glyph);
+    if (byte == streams::delete_byte) return glyph_of_text(delete_glyph);
     return glyph_of_character(character_of_byte(byte).value_or(replacement_character));
 }
 

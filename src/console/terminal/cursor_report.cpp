@@ -1,6 +1,6 @@
 #include "console/terminal/cursor_report.hpp"
 
-#include "console/control_bytes.hpp"
+#include "streams/control_bytes.hpp"
 
 namespace quorvane::console::terminal {
 
@@ -32,7 +32,7 @@ struct ReportScanner {
 
 std::optional<CursorReport> report_at(const unsigned char* bytes, int count, int offset) {
     ReportScanner scan{bytes, count, offset};
-    if (!scan.take(escape) || !scan.take('[')) return std::nullopt;
+    if (!scan.take(streams::escape) || !scan.take('[')) return std::nullopt;
     const std::optional<int> row = scan.take_number();
     if (!row || !scan.take(';')) return std::nullopt;
     const std::optional<int> column = scan.take_number();

@@ -2,7 +2,7 @@
 
 namespace quorvane::console::terminal {
 
-void display(TextStream& stream, TerminalIo& io) {
+void display(streams::TextStream& stream, TerminalIo& io) {
     io.output.clear();
     for (int index = 0; index < stream.position; ++index) io.screen.write_byte(stream.buffer[index], io.output);
     if (!io.output.empty()) io.sink.send(io.output);

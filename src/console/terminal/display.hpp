@@ -1,13 +1,13 @@
 #pragma once
 
 #include "console/terminal/terminal_io.hpp"
-#include "console/text_stream.hpp"
+#include "streams/text_stream.hpp"
 
 namespace quorvane::console::terminal {
 
 // The output stream's transfer and flush: shows bytes 0 to position - 1 at
 // the cursor, each by the single-character write, in one write to the
 // terminal, and empties the buffer.
-void display(TextStream& stream, TerminalIo& io);
+void display(streams::TextStream& stream, TerminalIo& io);
 
 }  // namespace quorvane::console::terminal

@@ -1,6 +1,6 @@
 #include "console/terminal/key_decoder.hpp"
 
-#include "console/control_bytes.hpp"
+#include "streams/control_bytes.hpp"
 #include "console/terminal/code_page_1252.hpp"
 #include "console/terminal/utf8.hpp"
 
@@ -160,11 +160,11 @@ Decoded escaped(ByteSource& source, bool utf8_terminal, AltPrefix alt) {
 
 Decoded key_from(ByteSource& source, unsigned char first, bool utf8_terminal, AltPrefix alt) {
     switch (first) {
-        case escape: return escaped(source, utf8_terminal, alt);
+        case streams::escape: return escaped(source, utf8_terminal, alt);
         case '\r':
-        case line_feed: return key_of(typed(key_enter));
-        case delete_byte: return key_of(typed(key_backspace));
-        case null_byte: return skipped;
+        case streams::line_feed: return key_of(typed(key_enter));
+        case streams::delete_byte: return key_of(typed(key_backspace));
+        case streams::null_byte: return skipped;
         default: break;
     }
     if (first >= 0x80 && utf8_terminal) return multibyte_character(source, first);

@@ -1,21 +1,18 @@
 #include "console/terminal/line_entry.hpp"
 
-#include "console/control_bytes.hpp"
+#include "streams/control_bytes.hpp"
 #include "console/terminal/key_decoder.hpp"
 
 namespace quorvane::console::terminal {
 
 namespace {
 
-// With its CR LF a full line fills the 256-byte buffer exactly.
-constexpr int longest_line = stream_buffer_size - 2;
-
 constexpr unsigned char blank = 32;
 constexpr unsigned char slash = '/';
 
 class LineEditor {
 public:
-    LineEditor(TextStream& stream, TerminalIo& io) : stream_(stream), io_(io) {}
+    LineEditor(streams::TextStream& stream, TerminalIo& io) : stream_(stream), io_(io) {}
 
     // Acts on one key; gives true when it finished the line.
     bool act(KeyCode key) {
@@ -52,16 +49,16 @@ private:
     void echo(unsigned char byte) { io_.screen.write_byte(byte, io_.output); }
 
     void store(unsigned char byte) {
-        if (stream_.position >= longest_line) return;
+        if (stream_.position >= streams::longest_typed_line) return;
         stream_.buffer[stream_.position++] = byte;
         echo(byte);
     }
 
     void erase_one() {
         if (stream_.position != stream_.end || stream_.position == 0) return;
-        echo(backspace);
+        echo(streams::backspace);
         echo(blank);
-        echo(backspace);
+        echo(streams::backspace);
         --stream_.position;
         --stream_.end;
     }
@@ -74,7 +71,7 @@ private:
     void left() {
         if (stream_.position == 0) return;
         --stream_.position;
-        echo(backspace);
+        echo(streams::backspace);
     }
 
     void home() {
@@ -93,21 +90,21 @@ private:
     }
 
     void finish() {
-        echo(carriage_return);
-        echo(line_feed);
-        stream_.buffer[stream_.end] = carriage_return;
-        stream_.buffer[stream_.end + 1] = line_feed;
+        echo(streams::carriage_return);
+        echo(streams::line_feed);
+        stream_.buffer[stream_.end] = streams::carriage_return;
+        stream_.buffer[stream_.end + 1] = streams::line_feed;
         stream_.end += 2;
         stream_.position = 0;
     }
 
-    TextStream& stream_;
+    streams::TextStream& stream_;
     TerminalIo& io_;
 };
 
 }  // namespace
 
-void enter_line(TextStream& stream, TerminalIo& io) {
+void enter_line(streams::TextStream& stream, TerminalIo& io) {
     stream.position = 0;
     stream.end = 0;
     LineEditor editor(stream, io);

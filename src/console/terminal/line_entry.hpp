@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/terminal/terminal_io.hpp"
-#include "console/text_stream.hpp"
+#include "streams/text_stream.hpp"
 
 namespace quorvane::console::terminal {
 
@@ -11,6 +11,6 @@ namespace quorvane::console::terminal {
 // the end of the line; the line holds at most 254 bytes. Each key's echo
 // goes to the terminal in one write. When the terminal hangs up no line is
 // delivered: position and end are left 0.
-void enter_line(TextStream& stream, TerminalIo& io);
+void enter_line(streams::TextStream& stream, TerminalIo& io);
 
 }  // namespace quorvane::console::terminal

@@ -22,13 +22,14 @@
 #include <algorithm>
 
 #include "console/descriptor_output.hpp"
+#include "console/standard_streams.hpp"
 #include "console/terminal/descriptor_input.hpp"
 #include "console/terminal/display.hpp"
 #include "console/terminal/line_entry.hpp"
 #include "console/terminal/locale_character_set.hpp"
 #include "console/terminal/terminal_guard.hpp"
 #include "console/terminal/terminal_io.hpp"
-#include "console/text_stream.hpp"
+#include "streams/text_stream.hpp"
 
 namespace quorvane::console::terminal {
 
@@ -72,17 +73,16 @@ Cursor cursor_now(const Window& window) {
     return {std::clamp(report->column, window.left, window.right), std::clamp(report->row, window.top, window.bottom)};
 }
 
-void show_on_terminal(TextStream& stream) { display(stream, terminal_io); }
+void show_on_terminal(streams::TextStream& stream) { display(stream, terminal_io); }
 
-void enter_line_on_terminal(TextStream& stream) { enter_line(stream, terminal_io); }
+void enter_line_on_terminal(streams::TextStream& stream) { enter_line(stream, terminal_io); }
 
-void open_on_terminal(TextStream& stream) {
-    if (stream.mode == StreamMode::output) {
-        stream.transfer = show_on_terminal;
-        stream.flush = show_on_terminal;
-    } else if (stream.mode == StreamMode::input) {
-        stream.transfer = enter_line_on_terminal;
-        stream.flush = nullptr;
+void open_on_terminal(streams::TextStream& stream) {
+    if (stream.mode == streams::StreamMode::output) {
+        stream.pass_on_when_full = show_on_terminal;
+        stream.pass_on_at_flush = show_on_terminal;
+    } else if (stream.mode == streams::StreamMode::input) {
+        stream.fetch_line = enter_line_on_terminal;
     }
 }
 

@@ -1,6 +1,6 @@
 #include "console/terminal/terminal_screen.hpp"
 
-#include "console/control_bytes.hpp"
+#include "streams/control_bytes.hpp"
 #include "console/terminal/cell_glyph.hpp"
 
 // Output post-processing is off, so the terminal moves its cursor exactly
@@ -24,18 +24,18 @@ void TerminalScreen::next_row(ScreenOutput& output) {
 
 void TerminalScreen::write_byte(unsigned char byte, ScreenOutput& output) {
     switch (byte) {
-        case bell:
+        case streams::bell:
             return;
-        case backspace:
+        case streams::backspace:
             if (cursor_.column > window_.left) {
                 --cursor_.column;
                 output.append('\b');
             }
             return;
-        case line_feed:
+        case streams::line_feed:
             next_row(output);
             return;
-        case carriage_return:
+        case streams::carriage_return:
             cursor_.column = window_.left;
             output.append('\r');
             return;

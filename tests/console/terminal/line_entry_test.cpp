@@ -37,7 +37,7 @@ protected:
 
     std::string line() const { return std::string(reinterpret_cast<const char*>(stream.buffer), stream.end); }
 
-    TextStream stream;
+    streams::TextStream stream;
     TerminalScreen screen{window, {11, 1}, true};
     RecordingSink sink;
 

@@ -62,9 +62,9 @@ TEST(SingleCharacterWrite, BackspaceStopsAtTheFirstColumn) {
 }
 
 TEST(SingleCharacterWrite, BellShowsNothingAndTabFillsOneCell) {
-    const Written bell = write_bytes("\a", {2, 1});
-    EXPECT_EQ(bell.bytes, "");
-    EXPECT_EQ(bell.cursor, (Cursor{2, 1}));
+    const Written bell_written = write_bytes("\a", {2, 1});
+    EXPECT_EQ(bell_written.bytes, "");
+    EXPECT_EQ(bell_written.cursor, (Cursor{2, 1}));
 
     const Written tab = write_bytes("\t", {2, 1});
     EXPECT_EQ(tab.bytes, "○");
@@ -92,7 +92,7 @@ TEST(TerminalDisplay, ShowsTheBufferInOneWriteAndEmptiesIt) {
     testing::ScriptedBytes no_input({});
     testing::RecordingSink sink;
     TerminalIo io{no_input, sink, screen, output, true};
-    TextStream stream;
+    streams::TextStream stream;
     const std::string text = "Quorvane\r\n";
     std::copy(text.begin(), text.end(), stream.buffer);
     stream.position = static_cast<int>(text.size());

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane::console {
+namespace quorvane::streams {
 
 // The control characters that the streams, the readers and the terminal
 // give a meaning of their own.
@@ -12,4 +12,4 @@ inline constexpr unsigned char carriage_return = 13;
 inline constexpr unsigned char escape = 0x1B;
 inline constexpr unsigned char delete_byte = 0x7F;
 
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

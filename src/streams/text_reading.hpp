@@ -1,8 +1,8 @@
 #pragma once
 
-#include "console/text_stream.hpp"
+#include "streams/text_stream.hpp"
 
-namespace quorvane::console {
+namespace quorvane::streams {
 
 // Each read begins by fetching a new line when nothing of the current one
 // is left. With a code pending it does nothing and gives 0. On a stream not
@@ -10,15 +10,15 @@ namespace quorvane::console {
 // line source has ended, the answer read and the number read leave 100.
 
 // The first byte of the line exactly as typed (13 for an empty line).
-unsigned char answer_read(TextStream& stream);
+unsigned char read_answer(TextStream& stream);
 
 // Skips blanks (bytes 0 to 32) across lines, takes the token up to the next
 // blank and converts it; text that is not a number leaves 106 and gives 0.
-long double number_read(TextStream& stream);
+long double read_number(TextStream& stream);
 
 // Discards the rest of the current line through its line end; with nothing
 // left of the line it waits for a new one and discards that. At the end of
 // the input it does nothing.
-void end_of_line_skip(TextStream& stream);
+void skip_rest_of_line(TextStream& stream);
 
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

@@ -1,14 +1,12 @@
-#include "console/text_reading.hpp"
+#include "streams/text_reading.hpp"
 
-#include "console/control_bytes.hpp"
-#include "console/pending_error.hpp"
-#include "console/text_to_number.hpp"
+#include "streams/control_bytes.hpp"
+#include "streams/pending_error.hpp"
+#include "numbers/text_to_number.hpp"
 
-namespace quorvane::console {
+namespace quorvane::streams {
 
 namespace {
-
-constexpr int longest_token = 255;
 
 bool nothing_left(const TextStream& stream) { return stream.position >= stream.end; }
 
@@ -21,7 +19,7 @@ bool prepare_read(TextStream& stream) {
                                                             : error_stream_closed);
         return false;
     }
-    if (nothing_left(stream)) stream.transfer(stream);
+    if (nothing_left(stream)) stream.fetch_line(stream);
     return true;
 }
 
@@ -39,19 +37,19 @@ bool skip_blanks(TextStream& stream) {
     while (!input_ended(stream)) {
         if (!is_blank(stream.buffer[stream.position])) return true;
         ++stream.position;
-        if (nothing_left(stream)) stream.transfer(stream);
+        if (nothing_left(stream)) stream.fetch_line(stream);
     }
     return false;
 }
 
 }  // namespace
 
-unsigned char answer_read(TextStream& stream) {
+unsigned char read_answer(TextStream& stream) {
     if (!prepare_read(stream) || input_ended(stream)) return 0;
     return stream.buffer[stream.position++];
 }
 
-long double number_read(TextStream& stream) {
+long double read_number(TextStream& stream) {
     if (!prepare_read(stream) || !skip_blanks(stream)) return 0.0L;
 
     unsigned char token[longest_token];
@@ -60,7 +58,7 @@ long double number_read(TextStream& stream) {
         token[length++] = stream.buffer[stream.position++];
     }
 
-    const ConvertedNumber number = text_to_number(token, length);
+    const numbers::ConvertedNumber number = numbers::text_to_number(token, length);
     if (!number.accepted) {
         set_pending_error(error_not_a_number);
         return 0.0L;
@@ -68,7 +66,7 @@ long double number_read(TextStream& stream) {
     return number.value;
 }
 
-void end_of_line_skip(TextStream& stream) {
+void skip_rest_of_line(TextStream& stream) {
     if (!prepare_read(stream)) return;
     while (!nothing_left(stream)) {
         const unsigned char byte = stream.buffer[stream.position++];
@@ -80,4 +78,4 @@ void end_of_line_skip(TextStream& stream) {
     }
 }
 
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

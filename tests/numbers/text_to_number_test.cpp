@@ -1,4 +1,4 @@
-#include "console/text_to_number.hpp"
+#include "numbers/text_to_number.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-namespace quorvane::console {
+namespace quorvane::numbers {
 namespace {
 
 ConvertedNumber convert(const std::string& text) {
@@ -137,4 +137,4 @@ TEST(TextToNumber, TheLongestTokenIsConverted) {
 }
 
 }  // namespace
-}  // namespace quorvane::console
+}  // namespace quorvane::numbers

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "console/text_stream.hpp"
+#include "streams/text_stream.hpp"
 
-namespace quorvane::console {
+namespace quorvane::streams {
 
 // Each operation does nothing while an error code is pending, and leaves
 // 103 (closed) or 105 (open for input) on a stream it cannot write.
@@ -17,9 +17,9 @@ void write_character(TextStream& stream, int field_width, unsigned char byte);
 
 // Calls the stream's flush whatever its state: the I/O check that follows
 // every operation keeps a pending code from reaching it.
-void write_end(TextStream& stream);
+void flush(TextStream& stream);
 
 // Places the line-end text CR LF, then flushes.
-void line_end(TextStream& stream);
+void write_line_end(TextStream& stream);
 
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

@@ -1,13 +1,13 @@
-#include "console/number_rendering.hpp"
+#include "numbers/number_rendering.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "console/number_kind_constants.hpp"
-#include "console/number_working_text.hpp"
+#include "numbers/double_rendering_constants.hpp"
+#include "numbers/number_working_text.hpp"
 
-namespace quorvane::console {
+namespace quorvane::numbers {
 
 namespace {
 
@@ -276,7 +276,7 @@ int render_finite(long double value, bool negative, int decimals, char* out) {
 
 }  // namespace
 
-void render_number(long double value, NumberKind, int field_width, int decimals, NumberText& text) {
+void render_number(long double value, int field_width, int decimals, NumberText& text) {
     // 1. Not-a-number and the infinities, read from the bit pattern so that no
     //    arithmetic touches them.
     const ExtendedBits bits = bits_of(value);
@@ -298,4 +298,4 @@ void render_number(long double value, NumberKind, int field_width, int decimals,
     text.length = blanks + length;
 }
 
-}  // namespace quorvane::console
+}  // namespace quorvane::numbers

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/console_binding.hpp"
-#include "console/text_stream.hpp"
+#include "console/binding.hpp"
+#include "streams/text_stream.hpp"
 
 namespace quorvane::console {
 
@@ -10,7 +10,7 @@ namespace quorvane::console {
 // unchanged, escape sequences never, in whole buffers and always before the
 // program reads more input; input is cut into lines at each LF, without
 // echo.
-void open_on_plain_descriptor(TextStream& stream);
+void open_on_plain_descriptor(streams::TextStream& stream);
 
 // Sets both standard streams up on descriptors 0 and 1 and opens them,
 // each followed by the I/O check.

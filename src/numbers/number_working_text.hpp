@@ -1,8 +1,8 @@
 #pragma once
 
-#include "console/number_kind_constants.hpp"
+#include "numbers/double_rendering_constants.hpp"
 
-namespace quorvane::console {
+namespace quorvane::numbers {
 
 // The digits of one rendering while they are computed. Position 0 is the
 // sign position, position 1 the carry digit, which takes a carry that runs
@@ -45,4 +45,4 @@ struct NumberWorkingText {
     }
 };
 
-}  // namespace quorvane::console
+}  // namespace quorvane::numbers

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane::console::double_kind {
+namespace quorvane::numbers::double_kind {
 
 // The longest text of the kind is 22 characters: less the exponent field
 // (5 characters) and one each for the sign and the point, 15 digit positions
@@ -24,4 +24,4 @@ inline constexpr int exponent_limit = 35;
 // The exponent field is E, a sign and at least this many digits.
 inline constexpr int exponent_digits = 3;
 
-}  // namespace quorvane::console::double_kind
+}  // namespace quorvane::numbers::double_kind

@@ -1,16 +1,16 @@
-#include "console/stream_writing.hpp"
+#include "streams/stream_writing.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/pending_error.hpp"
+#include "streams/pending_error.hpp"
 
-namespace quorvane::console {
+namespace quorvane::streams {
 namespace {
 
-// What the stream passed on, and how often: each transfer or flush is one
-// hand-over of the buffer.
+// What the stream passed on, and how often: each pass-on, of a full buffer
+// or at a flush, is one hand-over of the buffer.
 std::string shown;
 int hand_overs = 0;
 
@@ -21,8 +21,9 @@ void record(TextStream& stream) {
 }
 
 void open_recording(TextStream& stream) {
-    stream.transfer = record;
-    stream.flush = stream.mode == StreamMode::output ? record : nullptr;
+    if (stream.mode != StreamMode::output) return;
+    stream.pass_on_when_full = record;
+    stream.pass_on_at_flush = record;
 }
 
 class StreamWritingTest : public ::testing::Test {
@@ -89,9 +90,9 @@ TEST_F(StreamWritingTest, ExactlyFullBufferIsPassedOnByTheNextPlacing) {
 
 TEST_F(StreamWritingTest, LineEndPlacesCrLfAndFlushes) {
     write_literal(stream, 0, "y = ");
-    write_end(stream);
+    flush(stream);
     write_literal(stream, 0, "2.00");
-    line_end(stream);
+    write_line_end(stream);
     EXPECT_EQ(shown, "y = 2.00\r\n");
     EXPECT_EQ(hand_overs, 2);
     EXPECT_EQ(stream.position, 0);
@@ -102,7 +103,7 @@ TEST_F(StreamWritingTest, NothingIsPlacedWhileACodeIsPending) {
     set_pending_error(error_not_a_number);
     write_literal(stream, 0, "lost");
     write_character(stream, 0, '(');
-    line_end(stream);
+    write_line_end(stream);
     EXPECT_EQ(held(), "kept");
     EXPECT_EQ(hand_overs, 0);
     EXPECT_EQ(pending_error(), error_not_a_number);
@@ -121,7 +122,7 @@ TEST_F(StreamWritingTest, WritingNeedsAStreamOpenForOutput) {
             if (c.mode != StreamMode::closed) open_stream(stream, c.mode);
             if (operation == 0) write_literal(stream, 0, "ab");
             if (operation == 1) write_character(stream, 0, 'a');
-            if (operation == 2) line_end(stream);
+            if (operation == 2) write_line_end(stream);
             EXPECT_EQ(pending_error(), c.expected) << "operation " << operation;
             EXPECT_EQ(stream.position, 0);
         }
@@ -156,4 +157,4 @@ TEST_F(StreamWritingTest, IoCheckClearsTheCodeBeforeItStops) {
 }
 
 }  // namespace
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

@@ -1,4 +1,4 @@
-#include "console/text_reading.hpp"
+#include "streams/text_reading.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/pending_error.hpp"
+#include "streams/pending_error.hpp"
 #include "support/allocation_counter.hpp"
 
-namespace quorvane::console {
+namespace quorvane::streams {
 namespace {
 
 // A line source that delivers its lines as the console does: at the start of
@@ -29,8 +29,7 @@ void fetch_scripted_line(TextStream& stream) {
 }
 
 void open_scripted(TextStream& stream) {
-    stream.transfer = fetch_scripted_line;
-    stream.flush = nullptr;
+    stream.fetch_line = fetch_scripted_line;
 }
 
 class TextReadingTest : public ::testing::Test {
@@ -55,70 +54,70 @@ TEST_F(TextReadingTest, AnswerIsTheFirstByteExactlyAsTyped) {
     };
     for (const Case& c : {Case{"", 13}, Case{" y", 32}, Case{"yes", 'y'}, Case{"N", 'N'}, Case{"\xe9t\xe9", 0xe9}}) {
         type_lines({c.line, "next"});
-        EXPECT_EQ(answer_read(stream), c.expected) << '"' << c.line << '"';
-        end_of_line_skip(stream);
-        EXPECT_EQ(answer_read(stream), 'n') << "the rest of \"" << c.line << "\" is discarded";
+        EXPECT_EQ(read_answer(stream), c.expected) << '"' << c.line << '"';
+        skip_rest_of_line(stream);
+        EXPECT_EQ(read_answer(stream), 'n') << "the rest of \"" << c.line << "\" is discarded";
         EXPECT_EQ(pending_error(), 0);
     }
 }
 
 TEST_F(TextReadingTest, NumberReadSkipsBlanksAcrossLinesAndTakesTheFirstToken) {
     type_lines({"", " \t  ", "   5", "12 34", "7"});
-    EXPECT_EQ(number_read(stream), 5.0L);
+    EXPECT_EQ(read_number(stream), 5.0L);
     EXPECT_EQ(fetches, 3) << "empty and blank lines make it wait for further lines";
-    end_of_line_skip(stream);
-    EXPECT_EQ(number_read(stream), 12.0L);
-    end_of_line_skip(stream);
-    EXPECT_EQ(number_read(stream), 7.0L) << "the 34 went with the end-of-line skip";
+    skip_rest_of_line(stream);
+    EXPECT_EQ(read_number(stream), 12.0L);
+    skip_rest_of_line(stream);
+    EXPECT_EQ(read_number(stream), 7.0L) << "the 34 went with the end-of-line skip";
     EXPECT_EQ(pending_error(), 0);
 }
 
 TEST_F(TextReadingTest, LineFeedInsideALineSplitsItForTheReaders) {
     type_lines({"5\n7 and more"});
-    EXPECT_EQ(number_read(stream), 5.0L);
-    end_of_line_skip(stream);
-    EXPECT_EQ(number_read(stream), 7.0L);
+    EXPECT_EQ(read_number(stream), 5.0L);
+    skip_rest_of_line(stream);
+    EXPECT_EQ(read_number(stream), 7.0L);
     EXPECT_EQ(fetches, 1) << "the 7 is taken without waiting for a line";
-    end_of_line_skip(stream);
+    skip_rest_of_line(stream);
     EXPECT_EQ(stream.position, stream.end);
 }
 
 TEST_F(TextReadingTest, SkipWithNothingLeftWaitsForALineAndDiscardsIt) {
     type_lines({"anything typed", "later"});
-    end_of_line_skip(stream);
+    skip_rest_of_line(stream);
     EXPECT_EQ(fetches, 1);
-    EXPECT_EQ(answer_read(stream), 'l') << "the discarded line is gone, the next one is read";
+    EXPECT_EQ(read_answer(stream), 'l') << "the discarded line is gone, the next one is read";
 }
 
 TEST_F(TextReadingTest, TextThatIsNotANumberLeaves106AndKeepsTheRestOfTheLine) {
     type_lines({"12abc rest"});
-    EXPECT_EQ(number_read(stream), 0.0L);
+    EXPECT_EQ(read_number(stream), 0.0L);
     EXPECT_EQ(pending_error(), error_not_a_number);
     EXPECT_EQ(stream.buffer[stream.position], ' ');
 
     type_lines({"-0"});
-    EXPECT_TRUE(std::signbit(number_read(stream)));
+    EXPECT_TRUE(std::signbit(read_number(stream)));
 }
 
 TEST_F(TextReadingTest, EndOfInputLeaves100AtAReadAndNothingAtTheSkip) {
     type_lines({});
-    end_of_line_skip(stream);
+    skip_rest_of_line(stream);
     EXPECT_EQ(pending_error(), 0);
 
-    EXPECT_EQ(answer_read(stream), 0);
+    EXPECT_EQ(read_answer(stream), 0);
     EXPECT_EQ(pending_error(), error_end_of_input);
 
     type_lines({"", "  "});
-    EXPECT_EQ(number_read(stream), 0.0L);
+    EXPECT_EQ(read_number(stream), 0.0L);
     EXPECT_EQ(pending_error(), error_end_of_input);
 }
 
 TEST_F(TextReadingTest, ReadsDoNothingWhileACodeIsPending) {
     type_lines({"5"});
     set_pending_error(error_not_a_number);
-    EXPECT_EQ(answer_read(stream), 0);
-    EXPECT_EQ(number_read(stream), 0.0L);
-    end_of_line_skip(stream);
+    EXPECT_EQ(read_answer(stream), 0);
+    EXPECT_EQ(read_number(stream), 0.0L);
+    skip_rest_of_line(stream);
     EXPECT_EQ(fetches, 0);
     EXPECT_EQ(pending_error(), error_not_a_number);
 }
@@ -126,12 +125,12 @@ TEST_F(TextReadingTest, ReadsDoNothingWhileACodeIsPending) {
 TEST_F(TextReadingTest, ReadingNeedsAStreamOpenForInput) {
     type_lines({"5"});
     open_stream(stream, StreamMode::output);
-    number_read(stream);
+    read_number(stream);
     EXPECT_EQ(pending_error(), error_stream_not_for_input);
 
     type_lines({"5"});
     assign_stream(stream, 0, open_scripted);
-    answer_read(stream);
+    read_answer(stream);
     EXPECT_EQ(pending_error(), error_stream_closed);
     EXPECT_EQ(fetches, 0);
 }
@@ -139,16 +138,16 @@ TEST_F(TextReadingTest, ReadingNeedsAStreamOpenForInput) {
 TEST_F(TextReadingTest, ReadingAllocatesNothing) {
     type_lines({"", "  -1.25e3 x", "y", "1e-5000", "abc"});
     const std::size_t before = testing_support::allocations_made();
-    number_read(stream);
-    end_of_line_skip(stream);
-    answer_read(stream);
-    end_of_line_skip(stream);
-    number_read(stream);
-    end_of_line_skip(stream);
-    number_read(stream);
+    read_number(stream);
+    skip_rest_of_line(stream);
+    read_answer(stream);
+    skip_rest_of_line(stream);
+    read_number(stream);
+    skip_rest_of_line(stream);
+    read_number(stream);
     EXPECT_EQ(testing_support::allocations_made(), before);
     EXPECT_EQ(pending_error(), error_not_a_number);
 }
 
 }  // namespace
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

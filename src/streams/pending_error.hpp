@@ -1,17 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "streams/run_time_errors.hpp"
+#include "streams/x87_exception_wait.hpp"
 
-namespace quorvane::console {
-
-// 0 means no error is pending.
-using ErrorCode = std::uint16_t;
-
-inline constexpr ErrorCode error_end_of_input = 100;
-inline constexpr ErrorCode error_stream_closed = 103;
-inline constexpr ErrorCode error_stream_not_for_input = 104;
-inline constexpr ErrorCode error_stream_not_for_output = 105;
-inline constexpr ErrorCode error_not_a_number = 106;
+namespace quorvane::streams {
 
 // A failed stream operation leaves its code here and returns; every stream
 // operation started while a code is pending does nothing.
@@ -41,8 +33,8 @@ void install_error_stop(ErrorStop stop);
 // of a typed value too large for a double, say) fault at this check, in the
 // caller's own frame, just before the call that looks at the pending code.
 [[gnu::always_inline]] inline void io_check() {
-    asm volatile("fwait" ::: "memory");
+    raise_pending_floating_point_exception();
     check_pending_error();
 }
 
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

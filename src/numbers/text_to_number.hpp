@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorvane::console {
+namespace quorvane::numbers {
 
 static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384,
               "numbers are read and rendered in the 80-bit extended format");
@@ -24,4 +24,4 @@ inline constexpr int largest_power_of_ten = 4932;
 // by that many successive multiplications of 1 by ten, each rounded.
 long double power_of_ten(int exponent);
 
-}  // namespace quorvane::console
+}  // namespace quorvane::numbers

@@ -1,11 +1,11 @@
-#include "console/stream_writing.hpp"
+#include "streams/stream_writing.hpp"
 
 #include <algorithm>
 #include <cstring>
 
-#include "console/pending_error.hpp"
+#include "streams/pending_error.hpp"
 
-namespace quorvane::console {
+namespace quorvane::streams {
 
 namespace {
 
@@ -15,7 +15,7 @@ int free_space(const TextStream& stream) { return stream_buffer_size - stream.po
 // leave it exactly full and the next placing passes it on before it copies.
 void make_room(TextStream& stream) {
     stream.position = stream_buffer_size;
-    stream.transfer(stream);
+    stream.pass_on_when_full(stream);
 }
 
 void place_bytes(TextStream& stream, const unsigned char* bytes, int count) {
@@ -56,7 +56,7 @@ bool accepts_output(const TextStream& stream) {
 
 void write_literal(TextStream& stream, int field_width, std::string_view text) {
     if (pending_error() != 0 || !accepts_output(stream)) return;
-    const int length = static_cast<int>(std::min<std::size_t>(text.size(), 255));
+    const int length = static_cast<int>(std::min<std::size_t>(text.size(), longest_literal));
     if (length < field_width) place_blanks(stream, field_width - length);
     place_bytes(stream, reinterpret_cast<const unsigned char*>(text.data()), length);
 }
@@ -69,14 +69,14 @@ void write_character(TextStream& stream, int field_width, unsigned char byte) {
     ++stream.position;
 }
 
-void write_end(TextStream& stream) {
-    if (stream.flush != nullptr) stream.flush(stream);
+void flush(TextStream& stream) {
+    if (stream.pass_on_at_flush != nullptr) stream.pass_on_at_flush(stream);
 }
 
-void line_end(TextStream& stream) {
+void write_line_end(TextStream& stream) {
     if (pending_error() != 0 || !accepts_output(stream)) return;
     place_bytes(stream, stream.line_end_text, 2);
-    if (stream.flush != nullptr) stream.flush(stream);
+    if (stream.pass_on_at_flush != nullptr) stream.pass_on_at_flush(stream);
 }
 
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

@@ -1,4 +1,4 @@
-#include "console/number_rendering.hpp"
+#include "numbers/number_rendering.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,12 @@
 #include <limits>
 #include <string>
 
-#include "console/pending_error.hpp"
-
-namespace quorvane::console {
+namespace quorvane::numbers {
 namespace {
 
 std::string rendered(long double value, int decimals, int field_width = 2) {
     NumberText text;
-    render_number(value, NumberKind::double_precision, field_width, decimals, text);
+    render_number(value, field_width, decimals, text);
     return std::string(text.characters, static_cast<std::size_t>(text.length));
 }
 
@@ -131,7 +129,7 @@ void render_sweep() {
                 std::memcpy(&value, &pattern, sizeof value);
                 for (int decimals = 0; decimals <= 15; ++decimals) {
                     NumberText text;
-                    render_number(value, NumberKind::double_precision, 2, decimals, text);
+                    render_number(value, 2, decimals, text);
                     if (text.length < 1 || text.length > number_text_capacity) std::exit(2);
                     const std::string s(text.characters, static_cast<std::size_t>(text.length));
                     if (s.find('E') != std::string::npos) continue;
@@ -167,32 +165,5 @@ TEST(NumberRenderingDeathTest, ExtendedExtremesRaiseNoFault) {
         testing::ExitedWithCode(0), "");
 }
 
-class WriteNumber : public testing::Test {
-protected:
-    void SetUp() override {
-        clear_pending_error();
-        stream.mode = StreamMode::output;
-    }
-    void TearDown() override { clear_pending_error(); }
-    std::string placed() const {
-        return std::string(reinterpret_cast<const char*>(stream.buffer), static_cast<std::size_t>(stream.position));
-    }
-    TextStream stream;
-};
-
-TEST_F(WriteNumber, PlacesTheTextWithItsBlanksOnce) {
-    write_number(stream, 7, 3, -0.0045L, NumberKind::double_precision);
-    write_number(stream, 2, 2, 0.5L, NumberKind::double_precision);
-    EXPECT_EQ(placed(), " -0.0050.50");
-    EXPECT_EQ(pending_error(), 0);
-}
-
-TEST_F(WriteNumber, PlacesNothingWhileACodeIsPending) {
-    set_pending_error(error_not_a_number);
-    write_number(stream, 2, 2, 1.0L, NumberKind::double_precision);
-    EXPECT_EQ(stream.position, 0);
-    EXPECT_EQ(pending_error(), error_not_a_number);
-}
-
 }  // namespace
-}  // namespace quorvane::console
+}  // namespace quorvane::numbers

@@ -1,8 +1,8 @@
-#include "console/pending_error.hpp"
+#include "streams/pending_error.hpp"
 
 #include <unistd.h>
 
-namespace quorvane::console {
+namespace quorvane::streams {
 
 namespace {
 
@@ -33,4 +33,4 @@ void check_pending_error() {
     _exit(code);
 }
 
-}  // namespace quorvane::console
+}  // namespace quorvane::streams

@@ -1,18 +1,16 @@
-#include "console/plain_descriptor_binding.hpp"
+#include "console/plain/plain_binding.hpp"
 
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "console/control_bytes.hpp"
 #include "console/descriptor_output.hpp"
+#include "console/standard_streams.hpp"
+#include "streams/control_bytes.hpp"
 
 namespace quorvane::console {
 
 namespace {
-
-// As on the console, a line holds at most 254 bytes before its CR LF.
-constexpr int longest_line = stream_buffer_size - 2;
 
 // Bytes read from the descriptor ahead of the lines cut from them.
 struct ReadAhead {
@@ -25,26 +23,20 @@ struct ReadAhead {
 ReadAhead read_ahead;
 
 // Display: the buffered bytes go out as they are.
-void show_on_descriptor(TextStream& stream) {
+void show_on_descriptor(streams::TextStream& stream) {
     write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
     stream.position = 0;
-}
-
-// Output is held in the stream's buffer until it is full or until the
-// program may have to wait for input: a scripted run then writes whole
-// buffers, while whoever types the answers always sees the question first.
-void show_held_output() {
-    TextStream& output = standard_output();
-    if (output.mode == StreamMode::output && output.transfer == show_on_descriptor && output.position > 0) {
-        show_on_descriptor(output);
-    }
 }
 
 // Gives false once the descriptor has no more bytes; a read error counts as
 // the end of the input.
 bool refill(int descriptor) {
     if (read_ahead.ended) return false;
-    show_held_output();
+    // Output is held in the stream's buffer until it is full or until the
+    // program may have to wait for input: a scripted run then writes whole
+    // buffers, while whoever types the answers always sees the question
+    // first.
+    streams::pass_on_held_output(streams::standard_output());
     for (;;) {
         const ssize_t got = ::read(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
         if (got > 0) {
@@ -62,7 +54,7 @@ bool refill(int descriptor) {
 // dropped, cut to the first 254, then CR LF as the console gives them. A last
 // line without an LF is still a line; with nothing left, position and end
 // stay 0, which the readers take as the end of the input.
-void fetch_line_from_descriptor(TextStream& stream) {
+void fetch_line_from_descriptor(streams::TextStream& stream) {
     int kept = 0;
     bool last_kept_is_carriage_return = false;
     bool any_byte = false;
@@ -75,18 +67,18 @@ void fetch_line_from_descriptor(TextStream& stream) {
         }
         const unsigned char byte = read_ahead.bytes[read_ahead.next++];
         any_byte = true;
-        if (byte == line_feed) {
+        if (byte == streams::line_feed) {
             if (last_kept_is_carriage_return) --kept;
             break;
         }
         last_kept_is_carriage_return = false;
-        if (kept < longest_line) {
+        if (kept < streams::longest_typed_line) {
             stream.buffer[kept++] = byte;
-            last_kept_is_carriage_return = byte == carriage_return;
+            last_kept_is_carriage_return = byte == streams::carriage_return;
         }
     }
-    stream.buffer[kept] = carriage_return;
-    stream.buffer[kept + 1] = line_feed;
+    stream.buffer[kept] = streams::carriage_return;
+    stream.buffer[kept + 1] = streams::line_feed;
     stream.end = kept + 2;
 }
 
@@ -95,15 +87,13 @@ void release_nothing() {}
 
 }  // namespace
 
-void open_on_plain_descriptor(TextStream& stream) {
-    if (stream.mode == StreamMode::output) {
-        // No flush: write end and line end leave the bytes held (see
-        // show_held_output); the exit sequence passes on what is left.
-        stream.transfer = show_on_descriptor;
-        stream.flush = nullptr;
-    } else if (stream.mode == StreamMode::input) {
-        stream.transfer = fetch_line_from_descriptor;
-        stream.flush = nullptr;
+void open_on_plain_descriptor(streams::TextStream& stream) {
+    if (stream.mode == streams::StreamMode::output) {
+        // Nothing at a flush: flushes and line ends leave the bytes held
+        // (see refill); the exit sequence passes on what is left.
+        stream.pass_on_when_full = show_on_descriptor;
+    } else if (stream.mode == streams::StreamMode::input) {
+        stream.fetch_line = fetch_line_from_descriptor;
     }
 }
 

@@ -1,9 +1,9 @@
-#include "console/text_to_number.hpp"
+#include "numbers/text_to_number.hpp"
 
 #include <array>
 #include <limits>
 
-namespace quorvane::console {
+namespace quorvane::numbers {
 
 namespace {
 
@@ -197,4 +197,4 @@ ConvertedNumber text_to_number(const unsigned char* text, int length) {
     return {mantissa, true};
 }
 
-}  // namespace quorvane::console
+}  // namespace quorvane::numbers

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace quorvane::console {
+
+// Binds the standard streams to the terminal when standard input and
+// standard output are both terminals, to the plain descriptors otherwise.
+// Each stream is opened and followed by the I/O check.
+void bind_console();
+
+// Blanks the window and puts the cursor in its top-left cell; writes
+// nothing when the streams are bound to plain descriptors.
+void clear_screen();
+
+// The console layer's finishing step of the exit sequence.
+void release_console();
+
+}  // namespace quorvane::console
