@@ -9,7 +9,7 @@
 #include "support/child_process.hpp"
 #include "lifecycle/image_offset.hpp"
 #include "lifecycle/outermost_call.hpp"
-#include "lifecycle/report_shape.hpp"
+#include "support/report_shape.hpp"
 #include "lifecycle/system_layer.hpp"
 
 // Each fault is raised in a child that starts the way the program does: the

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "lifecycle/report_shape.hpp"
+#include "support/report_shape.hpp"
 #include "support/program_run.hpp"
 
 // The built program, stopped by what the user types.

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "console/terminal/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace quorvane::console::terminal {
 namespace {
 
-using testing::ScriptedBytes;
+using testing_support::ScriptedBytes;
 
 std::vector<KeyCode> decode_all(std::vector<std::string> bursts, bool utf8_terminal) {
     ScriptedBytes source(std::move(bursts));

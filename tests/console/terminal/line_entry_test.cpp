@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "console/terminal/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace quorvane::console::terminal {
 namespace {
 
-using testing::RecordingSink;
-using testing::ScriptedBytes;
+using testing_support::RecordingSink;
+using testing_support::ScriptedBytes;
 
 constexpr const char* left = "\x1b[D";
 constexpr const char* right = "\x1b[C";

@@ -6,7 +6,7 @@
 
 #include "console/terminal/cell_glyph.hpp"
 #include "console/terminal/display.hpp"
-#include "console/terminal/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace quorvane::console::terminal {
 namespace {
@@ -89,8 +89,8 @@ TEST(TerminalClearScreen, HomesTheCursorAndBlanksTheWindow) {
 TEST(TerminalDisplay, ShowsTheBufferInOneWriteAndEmptiesIt) {
     TerminalScreen screen(small_window, {1, 1}, true);
     ScreenOutput output;
-    testing::ScriptedBytes no_input({});
-    testing::RecordingSink sink;
+    testing_support::ScriptedBytes no_input({});
+    testing_support::RecordingSink sink;
     TerminalIo io{no_input, sink, screen, output, true};
     streams::TextStream stream;
     const std::string text = "Quorvane\r\n";

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "console/terminal/tmux_session.hpp"
+#include "support/tmux_session.hpp"
 
 namespace quorvane::testing_support {
 namespace {

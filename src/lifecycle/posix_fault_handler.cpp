@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "streams/pending_error.hpp"
-#include "lifecycle/fault_numbers.hpp"
+#include "lifecycle/signal_fault_numbers.hpp"
 #include "lifecycle/floating_point_setup.hpp"
 #include "lifecycle/frame_reading.hpp"
 #include "lifecycle/program_exit.hpp"

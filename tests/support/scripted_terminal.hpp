@@ -8,12 +8,12 @@
 #include "console/terminal/byte_source.hpp"
 #include "console/terminal/terminal_io.hpp"
 
-namespace quorvane::console::terminal::testing {
+namespace quorvane::testing_support {
 
 // Input bytes in bursts: within a burst each byte follows at once, and the
 // end of a burst is a pause longer than the one that separates keys. After
 // the last burst the terminal has hung up.
-class ScriptedBytes final : public ByteSource {
+class ScriptedBytes final : public console::terminal::ByteSource {
 public:
     explicit ScriptedBytes(std::vector<std::string> bursts) : bursts_(std::move(bursts)) {}
 
@@ -43,9 +43,9 @@ private:
 };
 
 // Every write that would go to the terminal, one string each.
-class RecordingSink final : public OutputSink {
+class RecordingSink final : public console::terminal::OutputSink {
 public:
-    void send(const ScreenOutput& output) override { writes.emplace_back(output.bytes(), output.size()); }
+    void send(const console::terminal::ScreenOutput& output) override { writes.emplace_back(output.bytes(), output.size()); }
 
     std::string all() const {
         std::string joined;
@@ -56,4 +56,4 @@ public:
     std::vector<std::string> writes;
 };
 
-}  // namespace quorvane::console::terminal::testing
+}  // namespace quorvane::testing_support

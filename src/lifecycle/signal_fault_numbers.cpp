@@ -1,4 +1,4 @@
-#include "lifecycle/fault_numbers.hpp"
+#include "lifecycle/signal_fault_numbers.hpp"
 
 #include <csignal>
 
