@@ -39,7 +39,7 @@ build_tool_generator() {
 install_missing() {
     [ "${#missing_packages[@]}" -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
-        echo "$(basename "$0"): some packages are missing; as root, run:" >&2
+        echo "$0: some packages are missing; as root, run:" >&2
         echo "apt-get install --no-install-recommends ${missing_packages[*]}" >&2
         exit 1
     fi
