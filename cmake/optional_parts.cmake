@@ -9,6 +9,7 @@ set_property(CACHE QUORVANE_TESTS PROPERTY STRINGS AUTO ON OFF)
 set_property(CACHE QUORVANE_BENCHMARKS PROPERTY STRINGS AUTO ON OFF)
 
 set(quorvane_skipped_parts "")
+set(quorvane_library_missing OFF)
 
 # Sets <build_variable> to whether the part is built, after looking for its
 # package as <switch> says; a part left out is added to the skipped list.
@@ -19,6 +20,7 @@ macro(quorvane_choose_part switch build_variable package part library)
     set(${build_variable} ${${package}_FOUND})
     if(NOT ${package}_FOUND)
       list(APPEND quorvane_skipped_parts "${part} (${library} not found)")
+      set(quorvane_library_missing ON)
     endif()
   elseif(${switch})
     find_package(${package} REQUIRED)
@@ -38,7 +40,10 @@ endif()
 
 if(quorvane_skipped_parts)
   list(JOIN quorvane_skipped_parts " and " quorvane_skipped_text)
-  message(STATUS "Skipped ${quorvane_skipped_text}; scripts/test installs what they need")
+  if(quorvane_library_missing)
+    string(APPEND quorvane_skipped_text "; scripts/test installs what they need")
+  endif()
+  message(STATUS "Skipped ${quorvane_skipped_text}")
 endif()
 
 if(QUORVANE_BUILD_TESTS)
