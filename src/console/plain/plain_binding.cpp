@@ -7,6 +7,7 @@
 #include "console/descriptor_output.hpp"
 #include "console/standard_streams.hpp"
 #include "streams/control_bytes.hpp"
+#include "streams/pending_error.hpp"
 
 namespace quorvane::console {
 
@@ -24,7 +25,7 @@ ReadAhead read_ahead;
 
 // Display: the buffered bytes go out as they are.
 void show_on_descriptor(streams::TextStream& stream) {
-    write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
+    pass_on_output(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
     stream.position = 0;
 }
 
@@ -37,6 +38,9 @@ bool refill(int descriptor) {
     // buffers, while whoever types the answers always sees the question
     // first.
     streams::pass_on_held_output(streams::standard_output());
+    // Output that was refused stops the run at the read's own check; the
+    // question it held was lost, so nobody is waited for to answer it.
+    if (streams::pending_error() != 0) return false;
     for (;;) {
         const ssize_t got = ::read(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
         if (got > 0) {
