@@ -79,6 +79,20 @@ TEST(ProgramStop, ValuesBeyondTheDoubleRangeStopWithOverflow) {
     for (const Stop& stop : overflows) expect_four_line_report(stop, run_program(stop.input));
 }
 
+// The report goes straight to the terminal line by line, while the piped
+// run's binding holds the dialogue's output until it reads: that output
+// still comes first, whole.
+TEST(ProgramStop, ReportFollowsAllEarlierOutputOnATerminal) {
+    const Stop stops[] = {
+        refused_coordinates[0],
+        {"slope beyond the range, point-slope", "p\nn\n0\n0\n1e-300\n1e300\n", 205,
+         banner_and_question + "Do you want to see the slope (y or n)? \r\nNot showing slope.\r\n\r\n"
+                               "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' \r\n"
+                               "The Equation:\r\n y - "},
+    };
+    for (const Stop& stop : stops) expect_four_line_report(stop, run_program_onto_terminal(stop.input));
+}
+
 TEST(ProgramStop, NormalEndHasNoReport) {
     const ProgramRun run = run_program("y\n1\n5\n3\n9\nn\n\n");
     EXPECT_EQ(run.exit_code, 0);
