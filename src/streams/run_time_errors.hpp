@@ -40,7 +40,7 @@ struct RunTimeErrorMeaning {
 
 inline constexpr RunTimeErrorMeaning run_time_errors[] = {
     {error_end_of_input, "standard input ended", true},
-    {error_write_refused, "a write to standard output was refused", false},
+    {error_write_refused, "a write to standard output was refused", true},
     {error_stream_closed, "the stream is not open", false},
     {error_stream_not_for_input, "the stream is not open for input", false},
     {error_stream_not_for_output, "the stream is not open for output", false},
