@@ -1,10 +1,11 @@
 #include "console/plain/plain_binding.hpp"
 
-#include <unistd.h>
+#include <poll.h>
 
 #include <cerrno>
 
 #include "console/descriptor_output.hpp"
+#include "console/descriptor_reading.hpp"
 #include "console/standard_streams.hpp"
 #include "streams/control_bytes.hpp"
 #include "streams/pending_error.hpp"
@@ -29,6 +30,17 @@ void show_on_descriptor(streams::TextStream& stream) {
     stream.position = 0;
 }
 
+// Blocks until the descriptor has bytes or has ended; gives false when it
+// cannot be waited on at all.
+bool wait_readable(int descriptor) {
+    for (;;) {
+        pollfd watched{descriptor, POLLIN, 0};
+        const int result = ::poll(&watched, 1, -1);
+        if (result > 0) return (watched.revents & POLLNVAL) == 0;
+        if (errno != EINTR) return false;
+    }
+}
+
 // Gives false once the descriptor has no more bytes; a read error counts as
 // the end of the input.
 bool refill(int descriptor) {
@@ -42,13 +54,16 @@ bool refill(int descriptor) {
     // question it held was lost, so nobody is waited for to answer it.
     if (streams::pending_error() != 0) return false;
     for (;;) {
-        const ssize_t got = ::read(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
+        const long got = read_descriptor(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
         if (got > 0) {
             read_ahead.next = 0;
             read_ahead.count = static_cast<int>(got);
             return true;
         }
         if (got < 0 && errno == EINTR) continue;
+        // Another program sharing the descriptor may have made it
+        // non-blocking: nothing is there yet, which is not the end.
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_readable(descriptor)) continue;
         read_ahead.ended = true;
         return false;
     }
