@@ -9,7 +9,7 @@
 #include "streams/pending_error.hpp"
 #include "lifecycle/signal_fault_numbers.hpp"
 #include "lifecycle/floating_point_setup.hpp"
-#include "lifecycle/frame_reading.hpp"
+#include "lifecycle/guarded_read.hpp"
 #include "lifecycle/program_exit.hpp"
 
 namespace quorvane::lifecycle {
@@ -76,7 +76,7 @@ void resume_in_conversion_step(greg_t* registers) {
 
 void on_fault(int signal, siginfo_t* info, void* context) {
     const bool access_fault = signal == SIGSEGV || signal == SIGBUS;
-    if (access_fault && frame_read_in_progress()) abandon_frame_read();
+    if (access_fault && guarded_read_in_progress()) abandon_guarded_read();
     if (exit_sequence_started()) end_process_at_once();
 
     greg_t* const registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
