@@ -53,7 +53,7 @@ inline constexpr RunTimeErrorMeaning run_time_errors[] = {
     {error_invalid_floating_point_operation, "invalid floating-point operation", true},
     {error_arithmetic_overflow, "integer overflow", false},
     {error_access_violation, "access violation", true},
-    {error_privileged_instruction, "privileged instruction", false},
+    {error_privileged_instruction, "privileged instruction", true},
     {error_unknown_fault, "a fault of no other kind", false},
 };
 
