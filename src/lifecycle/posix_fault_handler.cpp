@@ -6,12 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "streams/pending_error.hpp"
-#include "lifecycle/signal_fault_numbers.hpp"
 #include "lifecycle/floating_point_setup.hpp"
 #include "lifecycle/guarded_read.hpp"
 #include "lifecycle/program_exit.hpp"
+#include "lifecycle/signal_fault_numbers.hpp"
 #include "lifecycle/x86_privileged_instruction.hpp"
+#include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {
 

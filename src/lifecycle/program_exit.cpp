@@ -5,11 +5,11 @@
 #include <csignal>
 
 #include "console/console.hpp"
-#include "streams/pending_error.hpp"
-#include "streams/text_stream.hpp"
 #include "lifecycle/fault_handler.hpp"
 #include "lifecycle/report_stream.hpp"
 #include "lifecycle/run_time_error_report.hpp"
+#include "streams/pending_error.hpp"
+#include "streams/text_stream.hpp"
 
 namespace quorvane::lifecycle {
 
@@ -66,7 +66,7 @@ void run_time_error_stop(streams::ErrorCode number, const void* location, const 
 // end is a failure too, and must not end the run with 0.
 void normal_exit() {
     streams::pass_on_held_output(streams::standard_output());
-    streams::io_check();
+    streams::stop_on_pending_error();
     exit_sequence();
 }
 

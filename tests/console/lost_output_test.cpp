@@ -51,7 +51,7 @@ OutputEnd output_end(LostOutput lost) {
 
 ChildRun run_losing_output(int input, LostOutput lost) {
     const OutputEnd output = output_end(lost);
-    const pid_t child = start_program(input, output.descriptor, output.sigpipe_ignored);
+    const pid_t child = start_program_alone(input, output.descriptor, output.sigpipe_ignored);
     if (output.descriptor >= 0) ::close(output.descriptor);
     return finish_program(child);
 }
@@ -99,7 +99,7 @@ TEST(LostOutput, ReaderGoneEndsTheRunBySigpipe) {
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
     const int input = piped_input(whole_cycle);
-    const pid_t child = start_program(input, ends[1]);
+    const pid_t child = start_program_alone(input, ends[1]);
     ::close(ends[1]);
     ::close(input);
     const ChildRun run = finish_program(child);
@@ -113,7 +113,7 @@ TEST(LostOutput, OutputRefusedAtTheNormalEndEndsWith101) {
     int from_program[2];
     ASSERT_EQ(::pipe(to_program), 0);
     ASSERT_EQ(::pipe(from_program), 0);
-    const pid_t child = start_program(to_program[0], from_program[1], true);
+    const pid_t child = start_program_alone(to_program[0], from_program[1], true);
     ::close(to_program[0]);
     ::close(from_program[1]);
     const std::string answers = "y\n1\n5\n3\n9\n";
@@ -142,7 +142,7 @@ TEST(LostOutput, TerminalThatHungUpEndsTheRunWith101) {
     if (!keyboard.available() || !screen.available()) GTEST_SKIP() << "no pseudo-terminal";
     const int keyboard_device = keyboard.open_device(false);
     const int screen_device = screen.open_device(false);
-    const pid_t child = start_program(keyboard_device, screen_device);
+    const pid_t child = start_program_alone(keyboard_device, screen_device);
     ::close(keyboard_device);
     ::close(screen_device);
     std::string shown;

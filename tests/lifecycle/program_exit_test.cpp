@@ -10,13 +10,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "lifecycle/frame_reading.hpp"
+#include "lifecycle/run_time_error_report.hpp"
+#include "lifecycle/system_layer.hpp"
 #include "streams/stream_writing.hpp"
 #include "streams/text_stream.hpp"
 #include "support/child_process.hpp"
 #include "support/pseudo_terminal.hpp"
-#include "lifecycle/frame_reading.hpp"
-#include "lifecycle/run_time_error_report.hpp"
-#include "lifecycle/system_layer.hpp"
 
 extern "C" const char __ehdr_start[];
 
