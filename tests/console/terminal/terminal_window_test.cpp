@@ -27,33 +27,42 @@ void type_points(TmuxSession& session) {
     answer(session, "9", asked(try_again));
 }
 
-TEST_F(TerminalWindow, ShrunkAndWidenedAtAPromptTheNextLinesWrapAtTheNewRightEdge) {
-    TmuxSession session(80, 24);
-    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
-    // The terminal moves the question's end to a row of its own; the answer
-    // is echoed right after it all the same.
-    session.resize(40, 24);
-    session.type("p");
-    ASSERT_TRUE(session.wait_for_row(form_question.substr(40) + "p")) << dump(session.screen());
-    answer(session, "", asked(slope_question));
-    answer(session, "y", "Enter first 'x'");
-    type_points(session);
-    EXPECT_TRUE(session.wait_for_row(points_line.substr(0, 40))) << dump(session.screen());
-    EXPECT_TRUE(session.wait_for_row(points_line.substr(40))) << dump(session.screen());
-
+TEST_F(TerminalWindow, WidenedAndShrunkAtAPromptTheNextLinesWrapAtTheNewRightEdge) {
+    TmuxSession session(40, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question.substr(40))));
     session.resize(80, 24);
-    answer(session, "y", asked(form_question));
+    // The points line now fits its row.
     answer(session, "p", asked(slope_question));
     answer(session, "y", "Enter first 'x'");
     type_points(session);
     EXPECT_TRUE(session.wait_for_row(points_line)) << dump(session.screen());
+
+    session.resize(40, 24);
+    answer(session, "y", asked(form_question.substr(40)));
+    answer(session, "p", asked(slope_question));
+    // An answer typed past the new right edge wraps there, so erasing it
+    // leaves nothing of it on the screen.
+    const std::string typed(45, '7');
+    session.type(typed);
+    ASSERT_TRUE(session.wait_for_row(typed.substr(40))) << dump(session.screen());
+    session.type(std::string(typed.size(), '\x7f'));
+    EXPECT_TRUE(session.wait_until([&] {
+        for (const std::string& row : session.screen()) {
+            if (row.find('7') != std::string::npos) return false;
+        }
+        return true;
+    })) << dump(session.screen());
+    answer(session, "y", "Enter first 'x'");
+    type_points(session);
+    EXPECT_TRUE(session.wait_for_row(points_line.substr(0, 40))) << dump(session.screen());
+    EXPECT_TRUE(session.wait_for_row(points_line.substr(40))) << dump(session.screen());
 }
 
 TEST_F(TerminalWindow, AnAnswerWrappedAtTheRightEdgeErasedToNothingLeavesBothRowsBlank) {
     TmuxSession session(40, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question.substr(40))));
-    // The slope question is exactly as wide as the window: its answer begins
-    // in the first column of the next row (row 7).
+    // The slope question ends its row: its answer begins in the first
+    // column of the next row (row 7).
     answer(session, "p", asked(slope_question));
     const std::string typed = "12345678901234567890123456789012345678901234567890";
     session.type(typed);
