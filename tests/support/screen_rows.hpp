@@ -31,11 +31,12 @@ inline std::string dump(const Rows& rows) {
 }
 
 // Waits for the whole visible screen to be the rows, blank rows below them.
-#define EXPECT_SCREEN(session, ...)                                                                         \
-    do {                                                                                                    \
-        const Rows expected_rows = __VA_ARGS__;                                                             \
-        EXPECT_TRUE((session).wait_for_screen(expected_rows))                                               \
-            << "expected:\n" << dump(expected_rows) << "shown:\n" << dump((session).screen());              \
+#define EXPECT_SCREEN(session, ...)                                                                \
+    do {                                                                                           \
+        const Rows expected_rows = __VA_ARGS__;                                                    \
+        EXPECT_TRUE((session).wait_for_screen(expected_rows)) << "expected:\n"                     \
+                                                              << dump(expected_rows) << "shown:\n" \
+                                                              << dump((session).screen());         \
     } while (false)
 
 // Types a line and waits until the program shows the next thing it asks.

@@ -120,8 +120,10 @@ Decoded control_sequence(ByteSource& source) {
 std::optional<Decoded> keypad_key(unsigned char final_byte) {
     if (final_byte == 'M') return key_of(typed(key_enter));
     if (final_byte == 'o') return key_of(special_key(scan_keypad_slash));
-    if (final_byte >= 'j' && final_byte <= 'n') return key_of(typed(static_cast<unsigned char>('*' + (final_byte - 'j'))));
-    if (final_byte >= 'p' && final_byte <= 'y') return key_of(typed(static_cast<unsigned char>('0' + (final_byte - 'p'))));
+    if (final_byte >= 'j' && final_byte <= 'n')
+        return key_of(typed(static_cast<unsigned char>('*' + (final_byte - 'j'))));
+    if (final_byte >= 'p' && final_byte <= 'y')
+        return key_of(typed(static_cast<unsigned char>('0' + (final_byte - 'p'))));
     return std::nullopt;
 }
 

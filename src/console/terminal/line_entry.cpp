@@ -98,7 +98,8 @@ private:
     // In the first column, the byte just before the cursor stands in the
     // last column of the row above when its cell wrapped the cursor on.
     bool step_back_across_wrap(unsigned char byte_before_cursor, bool blank_the_cell) {
-        return io_.screen.cursor().column == io_.screen.window().left && TerminalScreen::fills_a_cell(byte_before_cursor) &&
+        return io_.screen.cursor().column == io_.screen.window().left &&
+               TerminalScreen::fills_a_cell(byte_before_cursor) &&
                io_.screen.back_across_wrap(io_.output, blank_the_cell);
     }
 

@@ -33,10 +33,8 @@ bool default_action_ends_process(int signal_number) {
         case SIGCONT:
         case SIGCHLD:
         case SIGURG:
-        case SIGWINCH:
-            return false;
-        default:
-            return true;
+        case SIGWINCH: return false;
+        default: return true;
     }
 }
 
