@@ -121,4 +121,15 @@ ConsoleBinding bind_plain_descriptors() {
     return {clear_nothing, release_nothing};
 }
 
+void open_on_terminal_without_cursor_control(streams::TextStream& stream) {
+    open_on_plain_descriptor(stream);
+    // Whoever types sees each piece of the conversation as it is written.
+    if (stream.mode == streams::StreamMode::output) stream.pass_on_at_flush = show_on_descriptor;
+}
+
+ConsoleBinding bind_terminal_without_cursor_control() {
+    open_standard_streams(open_on_terminal_without_cursor_control);
+    return {clear_nothing, release_nothing};
+}
+
 }  // namespace quorvane::console
