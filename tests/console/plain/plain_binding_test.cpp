@@ -102,8 +102,12 @@ TEST(PlainBindingInput, ReadThatFailsOnTheWayIsMadeAgain) {
             FailingRead::install(2, failure);
             const unsigned char answer = streams::read_answer(streams::standard_input());
             const long double number = streams::read_number(streams::standard_input());
-            const std::string seen = std::string(1, static_cast<char>(answer)) + std::to_string(static_cast<int>(number)) +
-                                     " " + std::to_string(streams::pending_error());
+            // Appended piece by piece: GCC 12 mistakes a chain of + on a
+            // one-character string for an overlapping copy (-Wrestrict).
+            std::string seen(1, static_cast<char>(answer));
+            seen += std::to_string(static_cast<int>(number));
+            seen += ' ';
+            seen += std::to_string(streams::pending_error());
             ::write(STDOUT_FILENO, seen.data(), seen.size());
         });
         EXPECT_EQ(run.output, "y12 0");

@@ -187,7 +187,7 @@ private:
 TEST_F(LineEntry, AfterAStopTheTypedPartIsWrittenAgainAtTheNewCursor) {
     ResumingTerminal terminal(6);
     watch = &terminal;
-    type({std::string("abc") + left + left, ScriptedBytes::terminal_event, "\x7f" + std::string(end) + "\x7fX\r"});
+    type({std::string("abc") + left + left, ScriptedBytes::terminal_event, std::string("\x7f") + end + "\x7fX\r"});
     // Written again from column 1 of row 4, then back to the position after
     // the a; there Backspace does nothing, at the end it erases the c.
     EXPECT_EQ(sink.writes, (std::vector<std::string>{"a", "b", "c", "\b", "\b", "abc\b\b", "bc", "\b \b", "X", "\r\n"}));
