@@ -1,7 +1,10 @@
 #include "lifecycle/fault_handler.hpp"
 
+#include <asm/prctl.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <ucontext.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +13,8 @@
 #include "lifecycle/guarded_read.hpp"
 #include "lifecycle/program_exit.hpp"
 #include "lifecycle/signal_fault_numbers.hpp"
+#include "lifecycle/x86_division_divisor.hpp"
+#include "lifecycle/x86_instruction_prefixes.hpp"
 #include "lifecycle/x86_privileged_instruction.hpp"
 #include "streams/pending_error.hpp"
 
@@ -46,6 +51,7 @@ struct RecordedFault {
     const void* frame;
     int signal;
     int signal_code;
+    AddressingState addressing;
 };
 
 RecordedFault recorded_fault{};
@@ -62,17 +68,70 @@ bool is_stack_overflow(std::uintptr_t fault_address, std::uintptr_t stack_pointe
 // A code left pending by an operation that faulted before its check would
 // silence the report, whose writes do nothing while a code is pending; the
 // fault is what the report is about.
-// What the kernel reports as a general protection fault or a trap is told
-// apart by the instruction at the fault. It is read here, not in the
-// handler: a read that faults is escaped only while the fault signals are
-// not blocked.
+// The register numbers of an instruction, in the order of the saved context.
+constexpr int register_numbers_in_context[16] = {REG_RAX, REG_RCX, REG_RDX, REG_RBX, REG_RSP, REG_RBP,
+                                                 REG_RSI, REG_RDI, REG_R8,  REG_R9,  REG_R10, REG_R11,
+                                                 REG_R12, REG_R13, REG_R14, REG_R15};
+
+AddressingState addressing_at_fault(const greg_t* registers) {
+    AddressingState state;
+    for (int number = 0; number < 16; ++number) {
+        state.registers[number] = static_cast<std::uint64_t>(registers[register_numbers_in_context[number]]);
+    }
+    return state;
+}
+
+// The bytes at the location, as many as can be read up to the longest
+// instruction: the code may end where the readable memory does.
+int read_instruction(std::uintptr_t location, unsigned char (&instruction)[longest_instruction]) {
+    int readable = 0;
+    while (readable < longest_instruction && read_guarded(location + readable, &instruction[readable], 1)) ++readable;
+    return readable;
+}
+
+// The thread's segment bases are not in the saved context; the conversion
+// step runs on the thread that faulted, whose bases are still those.
+void add_segment_bases(AddressingState& state) {
+    unsigned long base = 0;
+    if (::syscall(SYS_arch_prctl, ARCH_GET_FS, &base) == 0) state.fs_base = base;
+    base = 0;
+    if (::syscall(SYS_arch_prctl, ARCH_GET_GS, &base) == 0) state.gs_base = base;
+}
+
+// A divisor that cannot be found or read leaves the fault a division by
+// zero, the name the kernel gives both.
+bool divisor_is_non_zero(std::uintptr_t location, AddressingState addressing) {
+    unsigned char instruction[longest_instruction];
+    const int readable = read_instruction(location, instruction);
+    add_segment_bases(addressing);
+    const Divisor divisor = find_divisor(instruction, readable, location, addressing);
+    switch (divisor.place) {
+        case Divisor::Place::in_register: return divisor.value != 0;
+        case Divisor::Place::in_memory: {
+            std::uint64_t value = 0;
+            return read_guarded(divisor.address, &value, static_cast<std::size_t>(divisor.size)) && value != 0;
+        }
+        case Divisor::Place::unknown: break;
+    }
+    return false;
+}
+
+// What the kernel reports as a general protection fault, a trap or an
+// integer division fault is told apart by the instruction at the fault. It
+// is read here, not in the handler: a read that faults is escaped only
+// while the fault signals are not blocked.
 void refine_fault(RecordedFault& fault) {
-    if (fault.signal_code != SI_KERNEL) return;
     const auto location = reinterpret_cast<std::uintptr_t>(fault.location);
+    if (fault.signal == SIGFPE && fault.signal_code == FPE_INTDIV) {
+        // The quotient did not fit: the unit was not touched, so it is not
+        // set up afresh either.
+        if (divisor_is_non_zero(location, fault.addressing)) fault.fault = integer_overflow_fault;
+        return;
+    }
+    if (fault.signal_code != SI_KERNEL) return;
     if (fault.signal == SIGSEGV) {
         unsigned char instruction[longest_instruction];
-        int readable = 0;
-        while (readable < longest_instruction && read_guarded(location + readable, &instruction[readable], 1)) ++readable;
+        const int readable = read_instruction(location, instruction);
         if (is_privileged_instruction(instruction, readable)) fault.fault = {streams::error_privileged_instruction, false};
     } else if (fault.signal == SIGTRAP) {
         // The trap leaves the instruction location past the breakpoint; the
@@ -116,7 +175,8 @@ void on_fault(int signal, siginfo_t* info, void* context) {
                                                static_cast<std::uintptr_t>(registers[REG_RSP]));
     recorded_fault = {fault_number(signal, info->si_code, stack_overflow),
                       reinterpret_cast<const void*>(registers[REG_RIP]),
-                      reinterpret_cast<const void*>(registers[REG_RBP]), signal, info->si_code};
+                      reinterpret_cast<const void*>(registers[REG_RBP]), signal, info->si_code,
+                      addressing_at_fault(registers)};
     resume_in_conversion_step(registers);
 }
 

@@ -8,6 +8,8 @@ namespace {
 
 FaultNumber arithmetic_fault_number(int signal_code) {
     switch (signal_code) {
+        // An integer quotient that does not fit arrives as a division by zero
+        // too; the fault handler tells it apart by the divisor.
         case FPE_FLTDIV:
         case FPE_INTDIV: return {streams::error_division_by_zero, true};
         case FPE_FLTOVF: return {streams::error_floating_point_overflow, true};
@@ -18,7 +20,7 @@ FaultNumber arithmetic_fault_number(int signal_code) {
         case FPE_FLTRES: return {streams::error_invalid_floating_point_operation, true};
         // A subscript out of range is the bounds fault.
         case FPE_FLTSUB: return {streams::error_range_check, false};
-        case FPE_INTOVF: return {streams::error_arithmetic_overflow, false};
+        case FPE_INTOVF: return integer_overflow_fault;
         default: return {streams::error_unknown_fault, true};
     }
 }

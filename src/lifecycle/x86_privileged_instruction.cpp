@@ -1,18 +1,10 @@
 #include "lifecycle/x86_privileged_instruction.hpp"
 
+#include "lifecycle/x86_instruction_prefixes.hpp"
+
 namespace quorvane::lifecycle {
 
 namespace {
-
-// Operand size, address size, lock, repeat and segment prefixes, and in
-// 64-bit code the REX bytes: none of them changes what the opcode is.
-bool is_prefix(unsigned char byte) {
-    switch (byte) {
-        case 0x66: case 0x67: case 0xF0: case 0xF2: case 0xF3:
-        case 0x26: case 0x2E: case 0x36: case 0x3E: case 0x64: case 0x65: return true;
-        default: return byte >= 0x40 && byte <= 0x4F;
-    }
-}
 
 bool is_privileged_one_byte_opcode(unsigned char opcode) {
     switch (opcode) {
@@ -40,8 +32,8 @@ bool is_privileged_two_byte_opcode(unsigned char opcode) {
 }  // namespace
 
 bool is_privileged_instruction(const unsigned char* bytes, int count) {
-    int next = 0;
-    while (next < count && next < longest_instruction && is_prefix(bytes[next])) ++next;
+    // No prefix changes what the opcode is.
+    const int next = read_prefixes(bytes, count).length;
     if (next >= count) return false;
     if (bytes[next] != 0x0F) return is_privileged_one_byte_opcode(bytes[next]);
     return next + 1 < count && is_privileged_two_byte_opcode(bytes[next + 1]);

@@ -2,9 +2,6 @@
 
 namespace quorvane::lifecycle {
 
-// Longest x86 instruction: the most bytes worth reading at a fault.
-inline constexpr int longest_instruction = 15;
-
 // True when the bytes begin with an instruction that only the kernel may
 // run (hlt, cli, sti, port input and output, and the system-register
 // instructions). Linux reports every such fault as the same general

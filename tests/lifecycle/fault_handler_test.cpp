@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,8 @@ namespace {
 
 volatile long double x87_one = 1.0L, x87_zero = 0.0L, x87_huge = 1e4000L;
 volatile double sse_one = 1.0, sse_zero = 0.0, sse_largest = DBL_MAX, sse_minus_one = -1.0;
-volatile int integer_one = 1, integer_zero = 0;
+volatile int integer_one = 1, integer_zero = 0, integer_minus_one = -1;
+volatile int integer_lowest = INT_MIN;
 volatile std::uintptr_t unmapped_address = 16;
 volatile bool keep_recursing = true;
 
@@ -90,6 +92,29 @@ volatile int integer_result;
     integer_result = quotient;
     _exit(0);
 }
+// The quotient of the lowest int by -1 does not fit in an int: the processor
+// raises the same division fault as for a zero divisor.
+[[noreturn, gnu::noinline]] void quotient_overflow_register_divisor() {
+    frame_set_up();
+    int quotient = integer_lowest;
+    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(static_cast<int>(integer_minus_one)) : "edx");
+    integer_result = quotient;
+    _exit(0);
+}
+[[noreturn, gnu::noinline]] void quotient_overflow_memory_divisor() {
+    frame_set_up();
+    int quotient = integer_lowest;
+    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "m"(integer_minus_one) : "edx");
+    integer_result = quotient;
+    _exit(0);
+}
+[[noreturn, gnu::noinline]] void integer_division_by_zero_in_memory() {
+    frame_set_up();
+    int quotient = integer_one;
+    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "m"(integer_zero) : "edx");
+    integer_result = quotient;
+    _exit(0);
+}
 [[noreturn, gnu::noinline]] void access_violation() {
     frame_set_up();
     integer_result = *reinterpret_cast<volatile int*>(unmapped_address);
@@ -134,6 +159,9 @@ const Fault faults[] = {
     {"SSE overflow", sse_overflow, 205},
     {"SSE invalid operation", sse_invalid, 207},
     {"integer division by zero", integer_division_by_zero, 200},
+    {"integer division by zero in memory", integer_division_by_zero_in_memory, 200},
+    {"INT_MIN / -1, divisor in a register", quotient_overflow_register_divisor, 215},
+    {"INT_MIN / -1, divisor in memory", quotient_overflow_memory_divisor, 215},
     {"access violation", access_violation, 216},
     {"illegal instruction", illegal_instruction, 216},
     {"privileged instruction hlt", halt, 218},
