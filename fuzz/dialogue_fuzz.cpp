@@ -91,17 +91,8 @@ pid_t start_program(const ChildFiles& files) {
     return child;
 }
 
-// Waits on a process descriptor, so the time limit costs no polling loop.
 bool ended_in_time(pid_t child) {
-    const int process = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
-    check(process >= 0);
-    pollfd waiting{process, POLLIN, 0};
-    int ready;
-    do {
-        ready = ::poll(&waiting, 1, run_time_limit_ms);
-    } while (ready < 0 && errno == EINTR);
-    ::close(process);
-    return ready > 0;
+    return quorvane::testing_support::ends_within(child, std::chrono::milliseconds(run_time_limit_ms));
 }
 
 int wait_status(pid_t child) {

@@ -28,30 +28,33 @@ int piped_input(const std::string& input) {
     return ends[0];
 }
 
+constexpr StartOptions alone_ignoring_sigpipe{.own_session = true, .standard_descriptors_only = true,
+                                              .sigpipe_ignored = true};
+
 // Where the output goes: a full device, nowhere (descriptor 1 closed), or a
 // pipe whose reader went away while SIGPIPE is ignored.
 enum class LostOutput { full_device, closed, reader_gone };
 
 struct OutputEnd {
     int descriptor;
-    bool sigpipe_ignored;
+    StartOptions options;
 };
 
 OutputEnd output_end(LostOutput lost) {
     switch (lost) {
-        case LostOutput::full_device: return {::open("/dev/full", O_WRONLY), false};
-        case LostOutput::closed: return {-1, false};
+        case LostOutput::full_device: return {::open("/dev/full", O_WRONLY), alone};
+        case LostOutput::closed: return {closed_descriptor, alone};
         case LostOutput::reader_gone: break;
     }
     int ends[2];
-    if (::pipe(ends) != 0) return {-1, false};
+    if (::pipe(ends) != 0) return {-1, alone};
     ::close(ends[0]);
-    return {ends[1], true};
+    return {ends[1], alone_ignoring_sigpipe};
 }
 
 ChildRun run_losing_output(int input, LostOutput lost) {
     const OutputEnd output = output_end(lost);
-    const pid_t child = start_program_alone(input, output.descriptor, output.sigpipe_ignored);
+    const pid_t child = start_program(built_program, {input, output.descriptor, -1}, output.options);
     if (output.descriptor >= 0) ::close(output.descriptor);
     return finish_program(child);
 }
@@ -99,7 +102,7 @@ TEST(LostOutput, ReaderGoneEndsTheRunBySigpipe) {
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
     const int input = piped_input(whole_cycle);
-    const pid_t child = start_program_alone(input, ends[1]);
+    const pid_t child = start_program(built_program, {input, ends[1], -1}, alone);
     ::close(ends[1]);
     ::close(input);
     const ChildRun run = finish_program(child);
@@ -113,7 +116,7 @@ TEST(LostOutput, OutputRefusedAtTheNormalEndEndsWith101) {
     int from_program[2];
     ASSERT_EQ(::pipe(to_program), 0);
     ASSERT_EQ(::pipe(from_program), 0);
-    const pid_t child = start_program_alone(to_program[0], from_program[1], true);
+    const pid_t child = start_program(built_program, {to_program[0], from_program[1], -1}, alone_ignoring_sigpipe);
     ::close(to_program[0]);
     ::close(from_program[1]);
     const std::string answers = "y\n1\n5\n3\n9\n";
@@ -142,7 +145,7 @@ TEST(LostOutput, TerminalThatHungUpEndsTheRunWith101) {
     if (!keyboard.available() || !screen.available()) GTEST_SKIP() << "no pseudo-terminal";
     const int keyboard_device = keyboard.open_device(false);
     const int screen_device = screen.open_device(false);
-    const pid_t child = start_program_alone(keyboard_device, screen_device);
+    const pid_t child = start_program(built_program, {keyboard_device, screen_device, -1}, alone);
     ::close(keyboard_device);
     ::close(screen_device);
     std::string shown;

@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +12,6 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/child_process.hpp"
@@ -26,10 +24,10 @@ struct CommandLineRun {
     std::string errors;   // every byte written on standard error
 };
 
-// The arguments as execv takes them, the program's path first.
-std::vector<char*> argument_vector(std::vector<std::string>& arguments) {
-    std::vector<char*> vector{const_cast<char*>(QUORVANE_BINARY)};
-    for (std::string& argument : arguments) vector.push_back(argument.data());
+// The program's path, then the arguments, null-terminated.
+std::vector<const char*> argument_vector(const std::vector<std::string>& arguments) {
+    std::vector<const char*> vector{QUORVANE_BINARY};
+    for (const std::string& argument : arguments) vector.push_back(argument.c_str());
     vector.push_back(nullptr);
     return vector;
 }
@@ -43,11 +41,9 @@ std::string contents(std::FILE* file) {
 // meet the end of its input and stop with 100 instead of waiting.
 CommandLineRun run_with_arguments(std::vector<std::string> arguments) {
     std::FILE* errors = std::tmpfile();
-    const ChildRun run = run_in_child([&] {
-        ::dup2(::fileno(errors), STDERR_FILENO);
-        ::execv(QUORVANE_BINARY, argument_vector(arguments).data());
-        ::_exit(127);
-    });
+    const int nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const ChildRun run = run_to_end(argument_vector(arguments).data(), nothing, ::fileno(errors));
+    ::close(nothing);
     CommandLineRun result{run, contents(errors)};
     std::fclose(errors);
     return result;
@@ -152,27 +148,12 @@ public:
 
     // Runs the program on the terminal; a program that does not end within
     // a few seconds is killed, as it would be when it waits for a key.
-    int run(std::vector<std::string> arguments, std::FILE* errors) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::setsid();
-            const int terminal = ::open(name_.c_str(), O_RDWR);
-            ::dup2(terminal, STDIN_FILENO);
-            ::dup2(terminal, STDOUT_FILENO);
-            ::dup2(::fileno(errors), STDERR_FILENO);
-            ::execv(QUORVANE_BINARY, argument_vector(arguments).data());
-            ::_exit(127);
-        }
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        int status = 0;
-        while (::waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(child, SIGKILL);
-                ::waitpid(child, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+    int run(const std::vector<std::string>& arguments, std::FILE* errors) {
+        StartOptions on_this_terminal = alone;
+        on_this_terminal.controlling_terminal = name_.c_str();
+        const pid_t child = start_program(argument_vector(arguments).data(), {-1, -1, ::fileno(errors)}, on_this_terminal);
+        if (child < 0) return -1;
+        const int status = wait_for_end_within(child, std::chrono::seconds(5)).status;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 

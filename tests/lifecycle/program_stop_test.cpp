@@ -105,7 +105,7 @@ std::string location_of_fault_while_waiting() {
     int to_program[2];
     int from_program[2];
     if (::pipe(to_program) != 0 || ::pipe(from_program) != 0) return "no pipe";
-    const pid_t child = start_program_alone(to_program[0], from_program[1]);
+    const pid_t child = start_program(built_program, {to_program[0], from_program[1], -1}, alone);
     ::close(to_program[0]);
     ::close(from_program[1]);
     std::string shown;

@@ -3,11 +3,10 @@
 #include "support/pseudo_terminal.hpp"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -38,54 +37,15 @@ int input_file(const std::string& input) {
     return descriptor;
 }
 
-ProgramRun run_with_output(const std::string& input, int output_descriptor, int read_end) {
-    const int input_descriptor = input_file(input);
-    const char* const arguments[] = {QUORVANE_BINARY, nullptr};
-    const pid_t child = start_program(arguments, {input_descriptor, output_descriptor, -1});
-    if (child < 0) throw std::runtime_error("the program could not be started");
-    ::close(input_descriptor);
-    ::close(output_descriptor);
-    std::string output = read_end >= 0 ? read_to_end(read_end) : std::string{};
-    return finish_child(child, std::move(output));
-}
 
 }  // namespace
 
-pid_t start_program_alone(int input, int output, bool sigpipe_ignored) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::setsid();
-        ::dup2(input, STDIN_FILENO);
-        if (output < 0) ::close(STDOUT_FILENO);
-        else ::dup2(output, STDOUT_FILENO);
-        if (sigpipe_ignored) ::signal(SIGPIPE, SIG_IGN);
-        // The test's other ends of the same pipes would keep an input from
-        // ever ending and a reader from ever going away.
-        ::close_range(3, ~0U, 0);
-        ::execl(QUORVANE_BINARY, QUORVANE_BINARY, static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    return child;
-}
-
-ProgramRun finish_program(pid_t child) {
-    for (int round = 0; round < 1000; ++round) {
-        int status = 0;
-        if (::waitpid(child, &status, WNOHANG) == child) {
-            if (WIFSIGNALED(status)) return {"", -1, WTERMSIG(status)};
-            return {"", WEXITSTATUS(status), 0};
-        }
-        ::usleep(10000);
-    }
-    ::kill(child, SIGKILL);
-    return finish_child(child, "");
-}
+ProgramRun finish_program(pid_t child) { return ended_run(wait_for_end_within(child, std::chrono::seconds(10)).status, ""); }
 
 ProgramRun run_program(const std::string& input) {
-    int output_pipe[2];
-    if (::pipe2(output_pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    ProgramRun run = run_with_output(input, output_pipe[1], output_pipe[0]);
-    ::close(output_pipe[0]);
+    const int input_descriptor = input_file(input);
+    ProgramRun run = run_to_end(built_program, input_descriptor);
+    ::close(input_descriptor);
     return run;
 }
 
@@ -95,7 +55,12 @@ ProgramRun run_program_into_file(const std::string& input) {
     if (descriptor < 0) throw std::runtime_error("no temporary output file");
     const int reader = ::open(name, O_RDONLY);
     ::unlink(name);
-    ProgramRun run = run_with_output(input, descriptor, -1);
+    const int input_descriptor = input_file(input);
+    const pid_t child = start_program(built_program, {input_descriptor, descriptor, -1});
+    ::close(input_descriptor);
+    ::close(descriptor);
+    if (child < 0) throw std::runtime_error("the program could not be started");
+    ProgramRun run = finish_child(child, "");
     run.output = read_to_end(reader);
     ::close(reader);
     return run;
@@ -106,7 +71,7 @@ ProgramRun run_program_onto_terminal(const std::string& input) {
     if (!terminal.available()) throw std::runtime_error("no pseudo-terminal");
     const int input_descriptor = input_file(input);
     const int screen = terminal.open_device(true);
-    const pid_t child = start_program_alone(input_descriptor, screen);
+    const pid_t child = start_program(built_program, {input_descriptor, screen, -1}, alone);
     ::close(input_descriptor);
     ::close(screen);
     // Read until the program has ended and its side of the terminal is

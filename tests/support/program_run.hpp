@@ -22,14 +22,8 @@ ProgramRun run_program_into_file(const std::string& input);
 // every byte arrives as written) while the input stays a pipe.
 ProgramRun run_program_onto_terminal(const std::string& input);
 
-// Starts the built program alone: in a session of its own (so that no device
-// of the test becomes its controlling terminal), with no descriptor of the
-// test but the two given (a pipe end left open would keep an input from
-// ending or a reader from going away); an
-// output of -1 starts it with descriptor 1 closed. With SIGPIPE ignored it
-// inherits that, as from a shell's `trap '' PIPE`. The caller closes its
-// own copies and collects the run with finish_program.
-pid_t start_program_alone(int input, int output, bool sigpipe_ignored = false);
+// The built program's command line for start_program: its path alone.
+inline constexpr const char* built_program[] = {QUORVANE_BINARY, nullptr};
 
 // Waits for the program to end; one that is still running after ten seconds
 // (waiting for input that will never come) is killed, and the run shows

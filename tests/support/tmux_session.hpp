@@ -264,18 +264,7 @@ private:
         for (const std::string& argument : arguments) argv.push_back(argument.c_str());
         argv.push_back(nullptr);
 
-        int output_pipe[2];
-        if (::pipe2(output_pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-        const pid_t child = start_program(argv.data(), {-1, output_pipe[1], -1});
-        ::close(output_pipe[1]);
-        if (child < 0) {
-            ::close(output_pipe[0]);
-            throw std::runtime_error("tmux is not installed");
-        }
-        std::string output = read_to_end(output_pipe[0]);
-        ::close(output_pipe[0]);
-        wait_for_end(child);
-        return output;
+        return run_to_end(argv.data()).output;
     }
 
     int rows_;
