@@ -83,35 +83,24 @@ volatile int integer_result;
     double_result = sse_root;
     _exit(0);
 }
-[[noreturn, gnu::noinline]] void integer_division_by_zero() {
+// Written as the instruction itself: in C++ the division is undefined, and a
+// checking build would stop on it before the processor does. A zero divisor
+// and a quotient that does not fit in an int (the lowest int divided by -1)
+// raise the same processor fault; the divisor is read from a register or
+// from memory.
+template <volatile int& dividend, volatile int& divisor>
+[[noreturn, gnu::noinline]] void integer_division_by_register() {
     frame_set_up();
-    // Written as the instruction itself: in C++ the division is undefined,
-    // and a checking build would stop on it before the processor does.
-    int quotient = integer_one;
-    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(static_cast<int>(integer_zero)) : "edx");
+    int quotient = dividend;
+    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(static_cast<int>(divisor)) : "edx");
     integer_result = quotient;
     _exit(0);
 }
-// The quotient of the lowest int by -1 does not fit in an int: the processor
-// raises the same division fault as for a zero divisor.
-[[noreturn, gnu::noinline]] void quotient_overflow_register_divisor() {
+template <volatile int& dividend, volatile int& divisor>
+[[noreturn, gnu::noinline]] void integer_division_in_memory() {
     frame_set_up();
-    int quotient = integer_lowest;
-    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "r"(static_cast<int>(integer_minus_one)) : "edx");
-    integer_result = quotient;
-    _exit(0);
-}
-[[noreturn, gnu::noinline]] void quotient_overflow_memory_divisor() {
-    frame_set_up();
-    int quotient = integer_lowest;
-    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "m"(integer_minus_one) : "edx");
-    integer_result = quotient;
-    _exit(0);
-}
-[[noreturn, gnu::noinline]] void integer_division_by_zero_in_memory() {
-    frame_set_up();
-    int quotient = integer_one;
-    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "m"(integer_zero) : "edx");
+    int quotient = dividend;
+    asm volatile("cltd\n\tidivl %1" : "+a"(quotient) : "m"(divisor) : "edx");
     integer_result = quotient;
     _exit(0);
 }
@@ -158,10 +147,10 @@ const Fault faults[] = {
     {"SSE division by zero", sse_division_by_zero, 200},
     {"SSE overflow", sse_overflow, 205},
     {"SSE invalid operation", sse_invalid, 207},
-    {"integer division by zero", integer_division_by_zero, 200},
-    {"integer division by zero in memory", integer_division_by_zero_in_memory, 200},
-    {"INT_MIN / -1, divisor in a register", quotient_overflow_register_divisor, 215},
-    {"INT_MIN / -1, divisor in memory", quotient_overflow_memory_divisor, 215},
+    {"integer division by zero", integer_division_by_register<integer_one, integer_zero>, 200},
+    {"integer division by zero in memory", integer_division_in_memory<integer_one, integer_zero>, 200},
+    {"INT_MIN / -1, divisor in a register", integer_division_by_register<integer_lowest, integer_minus_one>, 215},
+    {"INT_MIN / -1, divisor in memory", integer_division_in_memory<integer_lowest, integer_minus_one>, 215},
     {"access violation", access_violation, 216},
     {"illegal instruction", illegal_instruction, 216},
     {"privileged instruction hlt", halt, 218},

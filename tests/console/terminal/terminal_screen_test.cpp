@@ -26,56 +26,36 @@ Written write_bytes(const std::string& text, Cursor start, bool utf8_terminal = 
     return {std::string(output.bytes(), output.size()), screen.cursor()};
 }
 
-TEST(SingleCharacterWrite, PrintableBytesFillCellsToTheRight) {
-    const Written written = write_bytes("ab", {2, 1});
-    EXPECT_EQ(written.bytes, "ab");
-    EXPECT_EQ(written.cursor, (Cursor{4, 1}));
-}
-
-TEST(SingleCharacterWrite, TheLastColumnWrapsAtOnce) {
-    // The text exactly as wide as the window leaves the cursor on the next
-    // row, so the line end after it leaves an empty row.
-    const Written written = write_bytes("abcde\r\n", {1, 1});
-    EXPECT_EQ(written.bytes, "abcde\r\n\r\n");
-    EXPECT_EQ(written.cursor, (Cursor{1, 3}));
-}
-
-TEST(SingleCharacterWrite, TheBottomRowScrollsAndTheCursorStaysOnIt) {
-    const Written wrapped = write_bytes("e", {5, 3});
-    EXPECT_EQ(wrapped.bytes, "e\r\n");
-    EXPECT_EQ(wrapped.cursor, (Cursor{1, 3}));
-
-    const Written fed = write_bytes("\n\n", {3, 2});
-    EXPECT_EQ(fed.bytes, "\n\n");
-    EXPECT_EQ(fed.cursor, (Cursor{3, 3}));
-}
-
-TEST(SingleCharacterWrite, LineFeedKeepsTheColumnAndCarriageReturnKeepsTheRow) {
-    EXPECT_EQ(write_bytes("\n", {4, 1}).cursor, (Cursor{4, 2}));
-    EXPECT_EQ(write_bytes("\r", {4, 2}).cursor, (Cursor{1, 2}));
-}
-
-TEST(SingleCharacterWrite, BackspaceStopsAtTheFirstColumn) {
-    const Written written = write_bytes("\b\b\b", {3, 2});
-    EXPECT_EQ(written.bytes, "\b\b");
-    EXPECT_EQ(written.cursor, (Cursor{1, 2}));
-}
-
-TEST(SingleCharacterWrite, BellShowsNothingAndTabFillsOneCell) {
-    const Written bell_written = write_bytes("\a", {2, 1});
-    EXPECT_EQ(bell_written.bytes, "");
-    EXPECT_EQ(bell_written.cursor, (Cursor{2, 1}));
-
-    const Written tab = write_bytes("\t", {2, 1});
-    EXPECT_EQ(tab.bytes, "○");
-    EXPECT_EQ(tab.cursor, (Cursor{3, 1}));
-    EXPECT_EQ(write_bytes("\t", {2, 1}, false).bytes, "?");
-}
-
-TEST(SingleCharacterWrite, AGlyphOfSeveralBytesIsStillOneCell) {
-    const Written written = write_bytes("abcd\xe9", {1, 1});
-    EXPECT_EQ(written.bytes, "abcdé\r\n");
-    EXPECT_EQ(written.cursor, (Cursor{1, 2}));
+TEST(SingleCharacterWrite, EachByteMovesTheCursorAsTheTerminalDoes) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Cursor start;
+        std::string bytes;
+        Cursor cursor;
+        bool utf8_terminal = true;
+    };
+    const Case cases[] = {
+        {"printable bytes fill cells to the right", "ab", {2, 1}, "ab", {4, 1}},
+        // The text exactly as wide as the window leaves the cursor on the
+        // next row, so the line end after it leaves an empty row.
+        {"the last column wraps at once", "abcde\r\n", {1, 1}, "abcde\r\n\r\n", {1, 3}},
+        {"the bottom row scrolls on a wrap and the cursor stays on it", "e", {5, 3}, "e\r\n", {1, 3}},
+        {"the bottom row scrolls on a line feed", "\n\n", {3, 2}, "\n\n", {3, 3}},
+        {"line feed keeps the column", "\n", {4, 1}, "\n", {4, 2}},
+        {"carriage return keeps the row", "\r", {4, 2}, "\r", {1, 2}},
+        {"backspace stops at the first column", "\b\b\b", {3, 2}, "\b\b", {1, 2}},
+        {"bell shows nothing", "\a", {2, 1}, "", {2, 1}},
+        {"tab fills one cell", "\t", {2, 1}, "○", {3, 1}},
+        {"tab fills one cell on a terminal that is not UTF-8", "\t", {2, 1}, "?", {3, 1}, false},
+        {"a glyph of several bytes is still one cell", "abcd\xe9", {1, 1}, "abcdé\r\n", {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Written written = write_bytes(c.text, c.start, c.utf8_terminal);
+        EXPECT_EQ(written.bytes, c.bytes);
+        EXPECT_EQ(written.cursor, c.cursor);
+    }
 }
 
 TEST(TerminalClearScreen, HomesTheCursorAndBlanksTheWindow) {
