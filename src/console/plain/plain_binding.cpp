@@ -22,6 +22,8 @@ struct ReadAhead {
 
 ReadAhead read_ahead;
 
+PlainByteSource byte_source = ::read;
+
 // Display: the buffered bytes go out as they are.
 void show_on_descriptor(streams::TextStream& stream) {
     write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
@@ -38,7 +40,7 @@ bool refill(int descriptor) {
     // first.
     streams::pass_on_held_output(streams::standard_output());
     for (;;) {
-        const ssize_t got = ::read(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
+        const ssize_t got = byte_source(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
         if (got > 0) {
             read_ahead.next = 0;
             read_ahead.count = static_cast<int>(got);
@@ -93,9 +95,13 @@ void open_on_plain_descriptor(streams::TextStream& stream) {
         // (see refill); the exit sequence passes on what is left.
         stream.pass_on_when_full = show_on_descriptor;
     } else if (stream.mode == streams::StreamMode::input) {
+        // A stream opened afresh has read nothing ahead, and has not ended.
+        read_ahead = ReadAhead{};
         stream.fetch_line = fetch_line_from_descriptor;
     }
 }
+
+void use_plain_byte_source(PlainByteSource source) { byte_source = source; }
 
 ConsoleBinding bind_plain_descriptors() {
     open_standard_streams(open_on_plain_descriptor);
