@@ -5,10 +5,10 @@
 #include <csignal>
 
 #include "console/console.hpp"
-#include "streams/text_stream.hpp"
 #include "lifecycle/fault_handler.hpp"
 #include "lifecycle/report_stream.hpp"
 #include "lifecycle/run_time_error_report.hpp"
+#include "streams/text_stream.hpp"
 
 namespace quorvane::lifecycle {
 
