@@ -18,15 +18,15 @@
 
 #include <signal.h>
 
-#include <csetjmp>
+#include <sys/types.h>
 #include <cfenv>
+#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "console/plain/plain_binding.hpp"
 #include "dialogue/dialogue_loop.hpp"
@@ -157,8 +157,8 @@ bool every_line_ends_cr_lf(std::string_view text) {
 }
 
 bool is_a_dialogue_end(streams::ErrorCode outcome) {
-    return outcome == normal_end || outcome == streams::error_end_of_input ||
-           outcome == streams::error_not_a_number || outcome == streams::error_floating_point_overflow;
+    return outcome == normal_end || outcome == streams::error_end_of_input || outcome == streams::error_not_a_number ||
+           outcome == streams::error_floating_point_overflow;
 }
 
 const char* violated_property(streams::ErrorCode outcome, std::string_view output) {
@@ -184,7 +184,9 @@ const char* violated_property(streams::ErrorCode outcome, std::string_view outpu
 void check_overflow_stops_the_dialogue() {
     static constexpr std::string_view too_large = "Y\n1e4000\n";
     const auto outcome = run_dialogue_once(reinterpret_cast<const std::uint8_t*>(too_large.data()), too_large.size());
-    if (outcome != streams::error_floating_point_overflow) fail("an overflow did not stop the dialogue", outcome, shown);
+    if (outcome != streams::error_floating_point_overflow) {
+        fail("an overflow did not stop the dialogue", outcome, shown);
+    }
 }
 
 // The fuzzer's own arithmetic runs with every exception masked; the

@@ -72,7 +72,8 @@ TEST_F(PlainLineReader, CutsLinesAtEachLineFeedAndEndsThemCrLf) {
     for (const Case& each : cases) {
         for (const std::size_t piece : {std::size_t{1}, std::size_t{4096}}) {
             open_on(each.input, piece);
-            EXPECT_EQ(delivered_lines(), each.lines) << "input of " << each.input.size() << " bytes, pieces of " << piece;
+            EXPECT_EQ(delivered_lines(), each.lines)
+                << "input of " << each.input.size() << " bytes, pieces of " << piece;
         }
     }
 }
