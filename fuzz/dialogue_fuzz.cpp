@@ -18,7 +18,6 @@
 
 #include <signal.h>
 
-#include <sys/types.h>
 #include <cfenv>
 #include <csetjmp>
 #include <cstddef>
@@ -28,6 +27,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/descriptor_reading.hpp"
 #include "console/plain/plain_binding.hpp"
 #include "dialogue/dialogue_loop.hpp"
 #include "lifecycle/floating_point_setup.hpp"
@@ -56,12 +56,12 @@ struct MemoryInput {
 
 MemoryInput memory_input;
 
-ssize_t read_from_memory(int, void* bytes, std::size_t capacity) {
+long read_from_memory(int, void* bytes, std::size_t capacity) {
     const std::size_t left = memory_input.count - memory_input.next;
     const std::size_t taken = left < capacity ? left : capacity;
     std::memcpy(bytes, memory_input.bytes + memory_input.next, taken);
     memory_input.next += taken;
-    return static_cast<ssize_t>(taken);
+    return static_cast<long>(taken);
 }
 
 // ---- Standard output into memory. Reserved once, so that a run allocates
@@ -122,7 +122,7 @@ void set_up_run(const std::uint8_t* data, std::size_t size) {
     lifecycle::set_up_floating_point();
     memory_input = {data, size, 0};
     shown.clear();
-    console::use_plain_byte_source(read_from_memory);
+    console::replace_descriptor_read(read_from_memory);
     streams::assign_stream(streams::standard_output(), 1, open_over_memory);
     streams::open_stream(streams::standard_output(), streams::StreamMode::output);
     streams::assign_stream(streams::standard_input(), 0, open_over_memory);

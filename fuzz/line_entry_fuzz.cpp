@@ -41,6 +41,10 @@ public:
         return bytes_[next_++];
     }
 
+    std::optional<unsigned char> take_ready() override { return take_soon(); }
+
+    bool has_ended() const override { return ended(); }
+
     // Only the bytes just taken can be given back, in reverse order.
     void put_back(unsigned char byte) override {
         check(next_ > 0 && bytes_[next_ - 1] == byte);

@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "console/binding.hpp"
 #include "console/plain/plain_binding.hpp"
 #include "console/terminal/terminal_binding.hpp"
+#include "console/terminal/terminal_type.hpp"
 
 namespace quorvane::console {
 
@@ -14,7 +17,13 @@ ConsoleBinding active_binding{nullptr, nullptr};
 
 void bind_console() {
     const bool on_terminal = ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1;
-    active_binding = on_terminal ? terminal::bind_terminal() : bind_plain_descriptors();
+    if (!on_terminal) {
+        active_binding = bind_plain_descriptors();
+    } else if (terminal::follows_cursor_control(std::getenv("TERM"))) {
+        active_binding = terminal::bind_terminal();
+    } else {
+        active_binding = bind_terminal_without_cursor_control();
+    }
 }
 
 void clear_screen() {

@@ -54,7 +54,7 @@ inline constexpr RunTimeErrorMeaning run_time_errors[] = {
     {error_arithmetic_overflow, "integer overflow", true},
     {error_access_violation, "access violation", true},
     {error_privileged_instruction, "privileged instruction", true},
-    {error_unknown_fault, "a fault of no other kind", false},
+    {error_unknown_fault, "a fault of no other kind, such as a breakpoint", true},
 };
 
 }  // namespace quorvane::streams

@@ -1,12 +1,14 @@
 #include "console/plain/plain_binding.hpp"
 
-#include <unistd.h>
+#include <poll.h>
 
 #include <cerrno>
 
 #include "console/descriptor_output.hpp"
+#include "console/descriptor_reading.hpp"
 #include "console/standard_streams.hpp"
 #include "streams/control_bytes.hpp"
+#include "streams/pending_error.hpp"
 
 namespace quorvane::console {
 
@@ -22,12 +24,21 @@ struct ReadAhead {
 
 ReadAhead read_ahead;
 
-PlainByteSource byte_source = ::read;
-
 // Display: the buffered bytes go out as they are.
 void show_on_descriptor(streams::TextStream& stream) {
-    write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
+    pass_on_output(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
     stream.position = 0;
+}
+
+// Blocks until the descriptor has bytes or has ended; gives false when it
+// cannot be waited on at all.
+bool wait_readable(int descriptor) {
+    for (;;) {
+        pollfd watched{descriptor, POLLIN, 0};
+        const int result = ::poll(&watched, 1, -1);
+        if (result > 0) return (watched.revents & POLLNVAL) == 0;
+        if (errno != EINTR) return false;
+    }
 }
 
 // Gives false once the descriptor has no more bytes; a read error counts as
@@ -39,14 +50,20 @@ bool refill(int descriptor) {
     // buffers, while whoever types the answers always sees the question
     // first.
     streams::pass_on_held_output(streams::standard_output());
+    // Output that was refused stops the run at the read's own check; the
+    // question it held was lost, so nobody is waited for to answer it.
+    if (streams::pending_error() != 0) return false;
     for (;;) {
-        const ssize_t got = byte_source(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
+        const long got = read_descriptor(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
         if (got > 0) {
             read_ahead.next = 0;
             read_ahead.count = static_cast<int>(got);
             return true;
         }
         if (got < 0 && errno == EINTR) continue;
+        // Another program sharing the descriptor may have made it
+        // non-blocking: nothing is there yet, which is not the end.
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_readable(descriptor)) continue;
         read_ahead.ended = true;
         return false;
     }
@@ -101,10 +118,19 @@ void open_on_plain_descriptor(streams::TextStream& stream) {
     }
 }
 
-void use_plain_byte_source(PlainByteSource source) { byte_source = source; }
-
 ConsoleBinding bind_plain_descriptors() {
     open_standard_streams(open_on_plain_descriptor);
+    return {clear_nothing, release_nothing};
+}
+
+void open_on_terminal_without_cursor_control(streams::TextStream& stream) {
+    open_on_plain_descriptor(stream);
+    // Whoever types sees each piece of the conversation as it is written.
+    if (stream.mode == streams::StreamMode::output) stream.pass_on_at_flush = show_on_descriptor;
+}
+
+ConsoleBinding bind_terminal_without_cursor_control() {
+    open_standard_streams(open_on_terminal_without_cursor_control);
     return {clear_nothing, release_nothing};
 }
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstddef>
-
 #include "console/binding.hpp"
 #include "streams/text_stream.hpp"
 
@@ -16,15 +12,15 @@ namespace quorvane::console {
 // echo.
 void open_on_plain_descriptor(streams::TextStream& stream);
 
-// Where the line reader takes its bytes from: read(2) on the stream's
-// descriptor, unless a harness that runs the dialogue over memory puts its
-// own source in its place. Same contract as read(2): the count taken, 0 at
-// the end, -1 with errno set on failure.
-using PlainByteSource = ssize_t (*)(int descriptor, void* bytes, std::size_t capacity);
-void use_plain_byte_source(PlainByteSource source);
-
 // Sets both standard streams up on descriptors 0 and 1 and opens them,
 // each followed by the I/O check.
 ConsoleBinding bind_plain_descriptors();
+
+// The same lines and bytes on a terminal that is driven without any
+// cursor-control sequence: the terminal's mode is left as it is, so the
+// kernel echoes and edits each line; output is passed on at every flush as
+// well; the screen clear writes nothing.
+void open_on_terminal_without_cursor_control(streams::TextStream& stream);
+ConsoleBinding bind_terminal_without_cursor_control();
 
 }  // namespace quorvane::console

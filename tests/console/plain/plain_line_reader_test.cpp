@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/descriptor_reading.hpp"
 #include "console/plain/plain_binding.hpp"
 #include "streams/text_stream.hpp"
 
@@ -17,17 +18,17 @@ std::string input_bytes;
 std::size_t input_next = 0;
 std::size_t piece_size = 4096;
 
-ssize_t read_from_memory(int, void* bytes, std::size_t capacity) {
+long read_from_memory(int, void* bytes, std::size_t capacity) {
     std::size_t taken = std::min({capacity, piece_size, input_bytes.size() - input_next});
     std::memcpy(bytes, input_bytes.data() + input_next, taken);
     input_next += taken;
-    return static_cast<ssize_t>(taken);
+    return static_cast<long>(taken);
 }
 
 class PlainLineReader : public ::testing::Test {
 protected:
-    void SetUp() override { use_plain_byte_source(read_from_memory); }
-    void TearDown() override { use_plain_byte_source(::read); }
+    void SetUp() override { replace_descriptor_read(read_from_memory); }
+    void TearDown() override { replace_descriptor_read(nullptr); }
 
     void open_on(std::string bytes, std::size_t piece = 4096) {
         input_bytes = std::move(bytes);
