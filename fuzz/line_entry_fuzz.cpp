@@ -17,6 +17,7 @@ namespace {
 
 using namespace quorvane::console;
 using namespace quorvane::console::terminal;
+namespace streams = quorvane::streams;
 
 void check(bool property) {
     if (!property) __builtin_trap();

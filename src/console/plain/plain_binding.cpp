@@ -112,6 +112,8 @@ void open_on_plain_descriptor(streams::TextStream& stream) {
         // (see refill); the exit sequence passes on what is left.
         stream.pass_on_when_full = show_on_descriptor;
     } else if (stream.mode == streams::StreamMode::input) {
+        // A stream opened afresh has read nothing ahead, and has not ended.
+        read_ahead = ReadAhead{};
         stream.fetch_line = fetch_line_from_descriptor;
     }
 }

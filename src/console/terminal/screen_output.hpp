@@ -23,7 +23,7 @@ public:
         std::memcpy(stored + length, bytes, static_cast<std::size_t>(count));
         length += count;
     }
-    void append(char byte) { stored[length++] = byte; }
+    void append(unsigned char byte) { stored[length++] = static_cast<char>(byte); }
     void clear() { length = 0; }
 
     const char* bytes() const { return stored; }

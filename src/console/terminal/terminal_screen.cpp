@@ -21,7 +21,7 @@ constexpr char blank_to_end_of_row[] = "\x1b[K";
 }  // namespace
 
 void TerminalScreen::next_row(ScreenOutput& output) {
-    output.append('\n');
+    output.append(streams::line_feed);
     // The line feed on the bottom row has scrolled the terminal; the cursor
     // stays on that row.
     if (cursor_.row < window_.bottom) ++cursor_.row;
@@ -34,7 +34,7 @@ void TerminalScreen::write_byte(unsigned char byte, ScreenOutput& output) {
         case streams::backspace:
             if (cursor_.column > window_.left) {
                 --cursor_.column;
-                output.append('\b');
+                output.append(streams::backspace);
             }
             return;
         case streams::line_feed:
@@ -42,7 +42,7 @@ void TerminalScreen::write_byte(unsigned char byte, ScreenOutput& output) {
             return;
         case streams::carriage_return:
             cursor_.column = window_.left;
-            output.append('\r');
+            output.append(streams::carriage_return);
             return;
         default:
             break;
@@ -52,7 +52,7 @@ void TerminalScreen::write_byte(unsigned char byte, ScreenOutput& output) {
     ++cursor_.column;
     if (cursor_.column > window_.right) {
         cursor_.column = window_.left;
-        output.append('\r');
+        output.append(streams::carriage_return);
         next_row(output);
     }
 }
