@@ -1,12 +1,11 @@
 #include "lifecycle/program_exit.hpp"
 
-#include <unistd.h>
-
 #include <csignal>
 
 #include "console/console.hpp"
 #include "streams/text_stream.hpp"
 #include "lifecycle/fault_handler.hpp"
+#include "lifecycle/process_end.hpp"
 #include "lifecycle/report_stream.hpp"
 #include "lifecycle/run_time_error_report.hpp"
 
@@ -46,7 +45,7 @@ volatile std::sig_atomic_t exiting = 0;
     // 5. From here a fault ends the process the system's way.
     remove_fault_handler();
     // 6. Nothing buffered is left behind that exit() would have to flush.
-    _exit(exit_code);
+    end_process(exit_code);
 }
 
 }  // namespace
@@ -61,6 +60,6 @@ void normal_exit() { exit_sequence(); }
 
 bool exit_sequence_started() { return exiting != 0; }
 
-void end_process_at_once() { _exit(exit_code); }
+void end_process_at_once() { end_process(exit_code); }
 
 }  // namespace quorvane::lifecycle

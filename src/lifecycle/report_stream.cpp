@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "console/descriptor_output.hpp"
+#include "console/descriptor_io.hpp"
 #include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {

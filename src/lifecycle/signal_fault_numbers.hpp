@@ -1,15 +1,8 @@
 #pragma once
 
-#include "streams/run_time_errors.hpp"
+#include "lifecycle/fault_number.hpp"
 
 namespace quorvane::lifecycle {
-
-struct FaultNumber {
-    streams::ErrorCode number;
-    // Whether the floating-point unit is set up afresh before the report,
-    // so that an exception still pending in it cannot fire again.
-    bool reinitialise_floating_point;
-};
 
 // The run-time error for a fault signal and its si_code. A SIGSEGV that is
 // a stack overflow has a number of its own; the caller tells it apart.

@@ -1,10 +1,6 @@
 #include "console/plain/plain_binding.hpp"
 
-#include <unistd.h>
-
-#include <cerrno>
-
-#include "console/descriptor_output.hpp"
+#include "console/descriptor_io.hpp"
 #include "console/standard_streams.hpp"
 #include "streams/control_bytes.hpp"
 
@@ -37,17 +33,14 @@ bool refill(int descriptor) {
     // buffers, while whoever types the answers always sees the question
     // first.
     streams::pass_on_held_output(streams::standard_output());
-    for (;;) {
-        const ssize_t got = ::read(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
-        if (got > 0) {
-            read_ahead.next = 0;
-            read_ahead.count = static_cast<int>(got);
-            return true;
-        }
-        if (got < 0 && errno == EINTR) continue;
+    const int got = read_some(descriptor, read_ahead.bytes, static_cast<int>(sizeof read_ahead.bytes));
+    if (got == 0) {
         read_ahead.ended = true;
         return false;
     }
+    read_ahead.next = 0;
+    read_ahead.count = got;
+    return true;
 }
 
 // Line fetch: the bytes up to an LF, with the LF and one CR right before it

@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-#include "console/descriptor_output.hpp"
+#include "console/descriptor_io.hpp"
 #include "console/standard_streams.hpp"
 #include "console/terminal/descriptor_input.hpp"
 #include "console/terminal/display.hpp"

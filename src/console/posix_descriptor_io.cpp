@@ -1,4 +1,4 @@
-#include "console/descriptor_output.hpp"
+#include "console/descriptor_io.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +24,14 @@ bool write_whole(int descriptor, const void* bytes, std::size_t count) {
 bool is_character_device(int descriptor) {
     struct stat status {};
     return ::fstat(descriptor, &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+int read_some(int descriptor, unsigned char* bytes, int capacity) {
+    for (;;) {
+        const ssize_t got = ::read(descriptor, bytes, static_cast<std::size_t>(capacity));
+        if (got >= 0) return static_cast<int>(got);
+        if (errno != EINTR) return 0;
+    }
 }
 
 }  // namespace quorvane::console
