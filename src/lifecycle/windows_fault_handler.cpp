@@ -29,7 +29,7 @@ struct RecordedFault {
 };
 
 RecordedFault recorded_fault{};
-void* stack_overflow_handler = nullptr;
+void* first_handler = nullptr;
 
 // Runs as ordinary code on the thread that faulted, once the system has
 // finished dispatching the exception. A code left pending by an operation
@@ -67,11 +67,17 @@ LONG redirect_to_stop(EXCEPTION_POINTERS* exception) {
 
 LONG WINAPI on_unhandled_exception(EXCEPTION_POINTERS* exception) { return redirect_to_stop(exception); }
 
-// A stack overflow may never reach the unhandled-exception filter: the
-// search for a handler needs stack that is not there. This handler comes
-// first and takes that one code only.
-LONG CALLBACK on_stack_overflow(EXCEPTION_POINTERS* exception) {
-    if (exception->ExceptionRecord->ExceptionCode != EXCEPTION_STACK_OVERFLOW) return EXCEPTION_CONTINUE_SEARCH;
+// A fault reaches the unhandled-exception filter only after the system has
+// searched the frames for a handler, unwinding them one by one: that search
+// needs stack, which a stack overflow has not left, and it cannot get past
+// the entry point, whose frame pointer the call of the main program clears.
+// So the faults, the exceptions of warning and error severity, are taken
+// before any search; the informational ones (debug output, thread names,
+// language exceptions) are left to the handlers that expect them, and reach
+// the filter only if none does.
+LONG CALLBACK on_fault(EXCEPTION_POINTERS* exception) {
+    constexpr DWORD warning_or_error_severity = 0x80000000;
+    if ((exception->ExceptionRecord->ExceptionCode & warning_or_error_severity) == 0) return EXCEPTION_CONTINUE_SEARCH;
     return redirect_to_stop(exception);
 }
 
@@ -79,13 +85,13 @@ LONG CALLBACK on_stack_overflow(EXCEPTION_POINTERS* exception) {
 
 void install_fault_handler() {
     SetUnhandledExceptionFilter(on_unhandled_exception);
-    stack_overflow_handler = AddVectoredExceptionHandler(1, on_stack_overflow);
+    first_handler = AddVectoredExceptionHandler(1, on_fault);
 }
 
 void remove_fault_handler() {
     SetUnhandledExceptionFilter(nullptr);
-    if (stack_overflow_handler != nullptr) RemoveVectoredExceptionHandler(stack_overflow_handler);
-    stack_overflow_handler = nullptr;
+    if (first_handler != nullptr) RemoveVectoredExceptionHandler(first_handler);
+    first_handler = nullptr;
 }
 
 }  // namespace quorvane::lifecycle
