@@ -33,6 +33,7 @@ elseif(DEFINED ENV{TMPDIR})
 else()
   set(_wineprefix "/tmp/quorvane-wineprefix")
 endif()
+set(QUORVANE_WINEPREFIX ${_wineprefix} CACHE PATH "The Wine prefix the tests run in" FORCE)
 set(CMAKE_CROSSCOMPILING_EMULATOR
     /usr/bin/env WINEDEBUG=-all WINEPREFIX=${_wineprefix}
     ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh
