@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +17,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/child_process.hpp"
 
 namespace {
 
@@ -65,19 +64,14 @@ private:
 // Runs a program with standard input from one file and standard output to
 // another; gives its exit code, or -1 when it did not exit by itself.
 int run(const char* program, const char* argument, const char* input, const char* output) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input, O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output, O_WRONLY | O_TRUNC, 0);
-    char* arguments[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
-    pid_t child = -1;
-    const int spawned = posix_spawnp(&child, program, &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
+    const int input_descriptor = ::open(input, O_RDONLY | O_CLOEXEC);
+    const int output_descriptor = ::open(output, O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const char* const arguments[] = {program, argument, nullptr};
+    const pid_t child = quorvane::testing_support::start_program(arguments, {input_descriptor, output_descriptor, -1});
+    ::close(input_descriptor);
+    ::close(output_descriptor);
+    if (child < 0) return -1;
+    const int status = quorvane::testing_support::wait_for_end(child);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

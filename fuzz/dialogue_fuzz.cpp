@@ -11,7 +11,6 @@
 // often are kept, and the corpus does not shrink to a few bytes.
 
 #include <poll.h>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -28,7 +27,8 @@
 #include <string_view>
 #include <utility>
 
-extern char** environ;
+#include "support/child_process.hpp"
+#include "support/dialogue_texts.hpp"
 
 namespace {
 
@@ -36,8 +36,8 @@ namespace {
 // only a program that waits for input it will never get comes near it.
 constexpr int run_time_limit_ms = 10'000;
 
-constexpr std::string_view banner = "Quorvane\r\nSigned by Pellimar\r\nVersion Alpha 1.0.1\r\n\r\n";
-constexpr std::string_view credits_line = " This was produced on Brisklet in 2013 alpha-1.0.1\r\n";
+const std::string& banner = quorvane::testing_support::dialogue_texts::piped_banner;
+const std::string& credits_line = quorvane::testing_support::dialogue_texts::piped_credits_line;
 
 void check(bool property) {
     if (!property) __builtin_trap();
@@ -85,16 +85,9 @@ struct ChildFiles {
 };
 
 pid_t start_program(const ChildFiles& files) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, files.input, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, files.output, STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, files.errors, STDERR_FILENO);
-    char program[] = QUORVANE_BINARY;
-    char* arguments[] = {program, nullptr};
-    pid_t child = -1;
-    check(posix_spawn(&child, program, &actions, nullptr, arguments, environ) == 0);
-    posix_spawn_file_actions_destroy(&actions);
+    const char* const arguments[] = {QUORVANE_BINARY, nullptr};
+    const pid_t child = quorvane::testing_support::start_program(arguments, {files.input, files.output, files.errors});
+    check(child > 0);
     return child;
 }
 
@@ -112,8 +105,8 @@ bool ended_in_time(pid_t child) {
 }
 
 int wait_status(pid_t child) {
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) check(errno == EINTR);
+    const int status = quorvane::testing_support::wait_for_end(child);
+    check(status != -1);
     return status;
 }
 

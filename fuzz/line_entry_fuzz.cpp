@@ -70,7 +70,7 @@ bool inside(Cursor cursor, Window window) {
            cursor.row <= window.bottom;
 }
 
-void check_delivered_line(const streams::TextStream& stream) {
+void check_delivered_line(const quorvane::streams::TextStream& stream) {
     constexpr int longest_line = 254;
     check(stream.position == 0);
     check(stream.end >= 2 && stream.end - 2 <= longest_line);
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TerminalScreen screen(window, start, utf8_terminal);
     static ScreenOutput output;
     TerminalIo io{input, sink, screen, output, utf8_terminal};
-    static streams::TextStream stream;
+    static quorvane::streams::TextStream stream;
 
     for (;;) {
         const std::size_t taken_before = input.taken();

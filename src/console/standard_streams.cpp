@@ -9,10 +9,10 @@ namespace quorvane::console {
 void open_standard_streams(streams::StreamOperation open_operation) {
     streams::assign_stream(streams::standard_output(), STDOUT_FILENO, open_operation);
     streams::open_stream(streams::standard_output(), streams::StreamMode::output);
-    streams::io_check();
+    streams::stop_on_pending_error();
     streams::assign_stream(streams::standard_input(), STDIN_FILENO, open_operation);
     streams::open_stream(streams::standard_input(), streams::StreamMode::input);
-    streams::io_check();
+    streams::stop_on_pending_error();
 }
 
 }  // namespace quorvane::console

@@ -22,22 +22,22 @@ inline constexpr int number_field_width = 2;
 // A piece written without a flush: it waits for the rest of its line.
 QUORVANE_SCRIPT void write_text(std::string_view text) {
     streams::write_literal(streams::standard_output(), 0, text);
-    streams::io_check();
+    streams::stop_on_pending_error();
 }
 
 QUORVANE_SCRIPT void write_value(long double value, int decimals) {
     streams::write_number(streams::standard_output(), number_field_width, decimals, value);
-    streams::io_check();
+    streams::stop_on_pending_error();
 }
 
 QUORVANE_SCRIPT void flush_pieces() {
     streams::flush(streams::standard_output());
-    streams::io_check();
+    streams::stop_on_pending_error();
 }
 
 QUORVANE_SCRIPT void end_line() {
     streams::write_line_end(streams::standard_output());
-    streams::io_check();
+    streams::stop_on_pending_error();
 }
 
 // A piece shown at once.
@@ -48,7 +48,7 @@ QUORVANE_SCRIPT void show_text(std::string_view text) {
 
 QUORVANE_SCRIPT void show_character(unsigned char character) {
     streams::write_character(streams::standard_output(), 0, character);
-    streams::io_check();
+    streams::stop_on_pending_error();
     flush_pieces();
 }
 
@@ -70,19 +70,19 @@ QUORVANE_SCRIPT void show_value_line(long double value, int decimals) {
 
 QUORVANE_SCRIPT unsigned char read_answer() {
     const unsigned char answer = streams::read_answer(streams::standard_input());
-    streams::io_check();
+    streams::stop_on_pending_error();
     return answer;
 }
 
 QUORVANE_SCRIPT long double read_number() {
     const long double number = streams::read_number(streams::standard_input());
-    streams::io_check();
+    streams::stop_on_pending_error();
     return number;
 }
 
 QUORVANE_SCRIPT void skip_rest_of_line() {
     streams::skip_rest_of_line(streams::standard_input());
-    streams::io_check();
+    streams::stop_on_pending_error();
 }
 
 }  // namespace quorvane::dialogue

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "streams/pending_error.hpp"
-#include "lifecycle/signal_fault_numbers.hpp"
 #include "lifecycle/floating_point_setup.hpp"
 #include "lifecycle/frame_reading.hpp"
 #include "lifecycle/program_exit.hpp"
+#include "lifecycle/signal_fault_numbers.hpp"
+#include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -3,11 +3,11 @@
 #include <csignal>
 
 #include "console/console.hpp"
-#include "streams/text_stream.hpp"
 #include "lifecycle/fault_handler.hpp"
 #include "lifecycle/process_end.hpp"
 #include "lifecycle/report_stream.hpp"
 #include "lifecycle/run_time_error_report.hpp"
+#include "streams/text_stream.hpp"
 
 namespace quorvane::lifecycle {
 

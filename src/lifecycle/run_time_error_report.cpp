@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "console/descriptor_io.hpp"
-#include "streams/stream_writing.hpp"
 #include "lifecycle/backtrace_walk.hpp"
 #include "lifecycle/image_offset.hpp"
 #include "lifecycle/report_stream.hpp"
+#include "streams/stream_writing.hpp"
 
 namespace quorvane::lifecycle {
 

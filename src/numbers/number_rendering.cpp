@@ -7,6 +7,20 @@
 #include "numbers/double_rendering_constants.hpp"
 #include "numbers/number_working_text.hpp"
 
+// How a value becomes its text, step by step, and where each step is done:
+//   Nan, +Inf, -Inf      read from the bit pattern, no arithmetic     non_finite_text
+//   sign                 the sign bit, so a negative zero shows "-"   render_number
+//   decimals             0 to 15; more are served with 15            render_finite
+//   integer digits       divide by ten down to below one (the
+//                        ladder), then one digit per entry           append_integer_digits
+//   integer rounding     past 15 positions, by the next digit        append_integer_digits
+//   fraction digits      scale a pure fraction to its first digit,
+//                        nudge, add the half-unit, carry, digits     append_fraction_digits
+//   carry digit          dropped unless a carry reached it           render_finite
+//   notation             fixed point, exponent form from 10^36       assemble_fixed_point,
+//                                                                    assemble_exponent_form
+//   field width          blanks in front, up to 255 characters       render_number
+
 namespace quorvane::numbers {
 
 namespace {
@@ -94,13 +108,13 @@ struct IntegerDigits {
     bool rounded = false;
 };
 
-// Step 5: the integer digits, most significant first, from the ladder.
+// The integer digits, most significant first, from the ladder of tenths.
 IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digits) {
     IntegerDigits result;
 
-    // 5.1 Divide by ten until the value drops to 1 - nudge or below. Each
-    //     quotient is rounded before the next division, so the entries are
-    //     exactly the successive rounded tenths; the newest is the smallest.
+    // Divide by ten until the value drops to 1 - nudge or below. Each
+    // quotient is rounded before the next division, so the entries are
+    // exactly the successive rounded tenths; the newest is the smallest.
     long double ladder[ladder_size];
     int newest = ladder_size - 1;
     int count = 0;
@@ -111,16 +125,16 @@ IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digit
     }
     result.ladder_entries = count;
 
-    // 5.2 A magnitude of at most 1 - nudge has no integer digit.
+    // A magnitude of at most 1 - nudge has no integer digit.
     if (count == 0) return result;
 
-    // 5.3 The first digit stands at the power of ten of the largest entry.
+    // The first digit stands at the power of ten of the largest entry.
     digits.exponent = count - 1;
     long double subtrahend = 0;
 
-    // 5.4 Each entry holds the digits so far followed by a fraction; the
-    //     subtrahend removes the digits so far, leaving the next digit as
-    //     the integer part.
+    // Each entry holds the digits so far followed by a fraction; the
+    // subtrahend removes the digits so far, leaving the next digit as
+    // the integer part.
     int entry = newest;
     int used = 0;
     while (result.precision_left > 0 && used < count) {
@@ -132,8 +146,8 @@ IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digit
         ++used;
     }
 
-    // 5.5 Past the last computed position, the next entry's digit rounds the
-    //     integer part; no fraction digit follows and no half-unit is added.
+    // Past the last computed position, the next entry's digit rounds the
+    // integer part; no fraction digit follows and no half-unit is added.
     if (used < count) {
         if (integer_part(ladder[entry] - subtrahend) >= five) digits.text.add_one_at_last();
         result.rounded = true;
@@ -141,23 +155,23 @@ IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digit
     return result;
 }
 
-// Step 6: the fraction digits, rounded at the last decimal.
+// The fraction digits, rounded at the last decimal.
 void append_fraction_digits(long double magnitude, int decimals, IntegerDigits integer,
                             RenderedDigits& digits) {
     // With the integer part rounded, no digit position is left for a fraction.
     if (integer.rounded) return;
 
-    // 6.1 The fraction that is left beside the integer digits. A magnitude
-    //     just below one keeps its own value: its integer digit is 0.
+    // The fraction that is left beside the integer digits. A magnitude
+    // just below one keeps its own value: its integer digit is 0.
     long double r = magnitude;
     if (r > just_below_one) r = fractional_part(r);
 
-    // 6.2 No more digit positions than decimals.
+    // No more digit positions than decimals.
     int precision = integer.precision_left > decimals ? decimals : integer.precision_left;
 
-    // 6.3 A pure fraction is brought up to its first significant digit, so
-    //     that all the positions computed are significant ones. Each lost
-    //     position is a leading zero that the assembly puts back.
+    // A pure fraction is brought up to its first significant digit, so
+    // that all the positions computed are significant ones. Each lost
+    // position is a leading zero that the assembly puts back.
     if (integer.ladder_entries == 0 && r != 0) {
         while (r < just_below_tenth) {
             r = ten * r;
@@ -171,37 +185,40 @@ void append_fraction_digits(long double magnitude, int decimals, IntegerDigits i
         --digits.exponent;
     }
 
-    // 6.4 With no position left the value shows as zero.
+    // With no position left the value shows as zero.
     if (precision < 0) return;
 
-    // 6.4.1 Half a unit of the last decimal; every power of ten up to 10^15
-    //       is exact.
+    // Half a unit of the last decimal; every power of ten up to 10^15
+    // is exact.
     long double scale = 1;
     for (int i = 0; i < precision; ++i) scale = scale * ten;
     const long double half_unit = half / scale;
 
-    // 6.4.2 The nudge lifts a value stored a hair below a decimal half; the
-    //       product is rounded before the sum.
+    // The nudge lifts a value stored a hair below a decimal half; the
+    // product is rounded before the sum.
     r = r + r * nudge;
 
-    // 6.4.3 Round half up by adding the half-unit.
+    // Round half up by adding the half-unit, but only to a fraction that
+    // reaches it: below it the digits are to be cut, and the rounded sum of
+    // a fraction just under the half-unit could land on a whole unit and
+    // round the last digit up.
     if (r >= half_unit) r = r + half_unit;
 
-    // 6.4.4 A sum that reached one carries into the digits before the fraction
-    //       (or the carry digit itself when there are none).
+    // A sum that reached one carries into the digits before the fraction
+    // (or the carry digit itself when there are none).
     if (integer_part(r) == 1) {
         digits.text.add_one_at_last();
         r = fractional_part(r);
     }
 
-    // 6.4.5 Each digit is the integer part of ten times the fraction left.
+    // Each digit is the integer part of ten times the fraction left.
     for (int i = 0; i < precision; ++i) {
         r = ten * fractional_part(r);
         digits.text.append_digit(digit_of(r));
     }
 }
 
-// Step 8.4: fixed point. Positions past the computed digits show as 0.
+// Fixed point. Positions past the computed digits show as 0.
 int assemble_fixed_point(const char* d, int digit_count, int exponent, int decimals, bool negative,
                          char* out) {
     int length = 0;
@@ -222,7 +239,7 @@ int assemble_fixed_point(const char* d, int digit_count, int exponent, int decim
     return length;
 }
 
-// Step 9: exponent notation, d.ddddE+eee with the sign position in front.
+// Exponent notation, d.ddddE+eee with the sign position in front.
 int assemble_exponent_form(const char* d, int digit_count, int exponent, bool negative, char* out) {
     int length = 0;
     out[length++] = negative ? '-' : ' ';
@@ -243,21 +260,21 @@ int assemble_exponent_form(const char* d, int digit_count, int exponent, bool ne
     return length;
 }
 
-// Steps 2 to 9 for a finite value; gives the length of the text in out.
+// The text of a finite value; gives its length in out.
 int render_finite(long double value, bool negative, int decimals, char* out) {
-    // 2. The sign bit was read already; negative zero counts as negative.
+    // The sign bit was read already; negative zero counts as negative.
     const long double magnitude = fabsl(value);
 
-    // 3. Decimals beyond what the kind computes are served with its most.
-    //    A negative count is served as none.
+    // Decimals beyond what the kind computes are served with its most.
+    // A negative count is served as none.
     const int f = decimals > largest_decimals ? largest_decimals : decimals < 0 ? 0 : decimals;
 
-    // 4. to 7. Digits, with the carry rule applied as each one goes in.
+    // Digits, with the carry rule applied as each one goes in.
     RenderedDigits digits;
     const IntegerDigits integer = append_integer_digits(magnitude, digits);
     append_fraction_digits(magnitude, f, integer, digits);
 
-    // 8.1 An unused carry digit goes; a used one is a leading digit more.
+    // An unused carry digit goes; a used one is a leading digit more.
     const NumberWorkingText& text = digits.text;
     int first = NumberWorkingText::first_digit_position;
     int exponent = digits.exponent;
@@ -268,8 +285,8 @@ int render_finite(long double value, bool negative, int decimals, char* out) {
     const char* d = text.characters + first;
     const int digit_count = text.length - first;
 
-    // 8.3 to 9. From 10^36 on, fixed point would run past the digits the kind
-    //           can show: exponent notation takes over.
+    // From 10^36 on, fixed point would run past the digits the kind
+    // can show: exponent notation takes over.
     if (exponent > exponent_limit) return assemble_exponent_form(d, digit_count, exponent, negative, out);
     return assemble_fixed_point(d, digit_count, exponent, f, negative, out);
 }
@@ -277,8 +294,8 @@ int render_finite(long double value, bool negative, int decimals, char* out) {
 }  // namespace
 
 void render_number(long double value, int field_width, int decimals, NumberText& text) {
-    // 1. Not-a-number and the infinities, read from the bit pattern so that no
-    //    arithmetic touches them.
+    // Not-a-number and the infinities, read from the bit pattern so that no
+    // arithmetic touches them.
     const ExtendedBits bits = bits_of(value);
     char assembled[assembled_capacity];
     int length;
@@ -289,8 +306,8 @@ void render_number(long double value, int field_width, int decimals, NumberText&
         length = render_finite(value, (bits.sign_and_exponent & sign_bit) != 0, decimals, assembled);
     }
 
-    // 10. Blanks in front up to the field width; a longer text stays whole.
-    //     The field can be no wider than the text's capacity.
+    // Blanks in front up to the field width; a longer text stays whole.
+    // The field can be no wider than the text's capacity.
     const int width = field_width > number_text_capacity ? number_text_capacity : field_width;
     const int blanks = width > length ? width - length : 0;
     std::memset(text.characters, ' ', static_cast<std::size_t>(blanks));

@@ -3,6 +3,17 @@
 #include <array>
 #include <limits>
 
+// How a number token becomes its value, step by step:
+//   blanks, sign          a leading - makes the value negative
+//   digits                folded into the mantissa M = M * 10 + d, one
+//                         rounded step each (Mantissa), fraction digits counted
+//   exponent              E or e, a sign, at least one digit (saturating)
+//   net power             exponent less the fraction digits (net_power)
+//   sign                  applied before scaling, so -0 stays negative
+//   scaling               by 10^4930 first beyond it, then by 10^P (scale)
+//   rest of the token     refused only after the scaling, so an overflow
+//                         happens even for a text that is then refused
+
 namespace quorvane::numbers {
 
 namespace {
@@ -13,6 +24,12 @@ constexpr long double plus_one = 1.0L;
 // Scaling past this power is done in two steps, so that every power used is
 // one the extended format can hold.
 constexpr int power_threshold = 4930;
+
+// A power of ten to scale by, and whether to divide by it.
+struct ScaledPower {
+    std::int64_t power;
+    bool down;
+};
 
 // The successive products 1, 10, 100, ... are a fixed sequence of rounded
 // values; the compiler rounds each product to the extended format exactly as
@@ -114,29 +131,61 @@ struct Scanner {
 
 long double power_of_ten(int exponent) { return successive_powers[static_cast<std::size_t>(exponent)]; }
 
+namespace {
+
+// The net power of ten: the fraction digits count against a positive
+// exponent. Held in 64 bits, so neither sum can wrap.
+ScaledPower net_power(std::int64_t exponent_value, bool exponent_negative, int fraction_digits) {
+    if (exponent_negative) return {exponent_value + fraction_digits, true};
+    const std::int64_t power = exponent_value - fraction_digits;
+    if (power < 0) return {-power, true};
+    return {power, false};
+}
+
+// A zero stays a zero of its sign whatever the power. Scaling down goes on
+// by the threshold power for as long as needed, ending in a zero of the sign
+// when the value falls below the range; scaling up past the range overflows.
+long double scale(long double mantissa, ScaledPower scaling) {
+    if (mantissa == 0.0L) return mantissa;
+    std::int64_t power = scaling.power;
+    if (scaling.down) {
+        while (power > power_threshold && mantissa != 0.0L) {
+            mantissa = mantissa / successive_powers[power_threshold];
+            power -= power_threshold;
+        }
+        if (mantissa != 0.0L) mantissa = mantissa / formed_power(power);
+        return mantissa;
+    }
+    if (power > power_threshold) {
+        mantissa = mantissa * successive_powers[power_threshold];
+        power -= power_threshold;
+    }
+    return mantissa * formed_power(power);
+}
+
+}  // namespace
+
 ConvertedNumber text_to_number(const unsigned char* text, int length) {
     Scanner scan{text, length};
     Mantissa digits;
     int fraction_digits = 0;
     std::int64_t exponent_value = 0;
     bool negative_number = false;
-    bool negative_direction = false;
+    bool exponent_negative = false;
     bool any_digit = false;
 
-    // 1. Leading spaces and tabs are accepted, though a token never has any.
+    // Leading spaces and tabs are accepted, though a token never has any.
     while (scan.at(' ') || scan.at('\t')) ++scan.index;
 
-    // 2. Sign.
     if (!scan.take('+') && scan.take('-')) negative_number = true;
 
-    // 3. Integer digits, each one folded in with a rounded step, so that the
-    //    mantissa is exact up to 19 significant digits.
+    // Each digit is folded in with a rounded step, so that the mantissa is
+    // exact up to 19 significant digits; fraction digits go into the same
+    // mantissa and are counted.
     while (scan.at_digit()) {
         digits.fold(scan.take_digit());
         any_digit = true;
     }
-
-    // 4. Fraction digits go into the same mantissa and are counted.
     if (scan.take('.')) {
         while (scan.at_digit()) {
             digits.fold(scan.take_digit());
@@ -145,56 +194,24 @@ ConvertedNumber text_to_number(const unsigned char* text, int length) {
         }
     }
 
-    // 5. A point or a sign alone is no number.
+    // A point or a sign alone is no number.
     if (!any_digit) return {0.0L, false};
 
-    // 6. Exponent: the letter must be followed by at least one digit.
+    // The exponent letter must be followed by at least one digit.
     if (scan.take('E') || scan.take('e')) {
-        if (!scan.take('+') && scan.take('-')) negative_direction = true;
+        if (!scan.take('+') && scan.take('-')) exponent_negative = true;
         if (!scan.at_digit()) return {0.0L, false};
         while (scan.at_digit()) exponent_value = accumulate_exponent(exponent_value, scan.take_digit());
     }
 
-    // 7. Net power: the fraction digits count against a positive exponent.
-    //    Held in 64 bits, so neither sum can wrap.
-    std::int64_t power;
-    if (!negative_direction) {
-        power = exponent_value - fraction_digits;
-        if (power < 0) {
-            negative_direction = true;
-            power = -power;
-        }
-    } else {
-        power = exponent_value + fraction_digits;
-    }
+    // The sign goes on before the scaling, so -0 stays a negative zero.
+    const long double mantissa = digits.value() * (negative_number ? minus_one : plus_one);
+    const long double value = scale(mantissa, net_power(exponent_value, exponent_negative, fraction_digits));
 
-    // 8. The sign goes on before the scaling, so -0 stays a negative zero.
-    long double mantissa = digits.value() * (negative_number ? minus_one : plus_one);
-
-    // 9. and 10. Scaling. A zero stays a zero of its sign whatever the power.
-    //    Scaling down goes on by the threshold power for as long as needed,
-    //    ending in a zero of the sign when the value falls below the range;
-    //    scaling up past the range overflows.
-    if (mantissa != 0.0L) {
-        if (negative_direction) {
-            while (power > power_threshold && mantissa != 0.0L) {
-                mantissa = mantissa / successive_powers[power_threshold];
-                power -= power_threshold;
-            }
-            if (mantissa != 0.0L) mantissa = mantissa / formed_power(power);
-        } else {
-            if (power > power_threshold) {
-                mantissa = mantissa * successive_powers[power_threshold];
-                power -= power_threshold;
-            }
-            mantissa = mantissa * formed_power(power);
-        }
-    }
-
-    // 11. Only now are untaken bytes refused, so an overflow of the scaling
-    //     happens even for a text that fails here.
+    // Only now are untaken bytes refused, so an overflow of the scaling
+    // happens even for a text that fails here.
     if (scan.index != length) return {0.0L, false};
-    return {mantissa, true};
+    return {value, true};
 }
 
 }  // namespace quorvane::numbers

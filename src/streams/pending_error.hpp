@@ -16,9 +16,9 @@ void clear_pending_error();
 using ErrorStop = void (*)(ErrorCode number, const void* location, const void* frame);
 void install_error_stop(ErrorStop stop);
 
-// The part of the I/O check that looks at the pending code; io_check is the
-// one to call. Not inlined, so the return location it reports is the place
-// of the check in its caller.
+// The part of the check that looks at the pending code;
+// stop_on_pending_error is the one to call. Not inlined, so the return
+// location it reports is the place of the check in its caller.
 [[gnu::noinline]] void check_pending_error();
 
 // Turns a pending code into the run-time error stop. The code is cleared
@@ -32,7 +32,7 @@ void install_error_stop(ErrorStop stop);
 // makes an exception left by the caller since its previous check (the store
 // of a typed value too large for a double, say) fault at this check, in the
 // caller's own frame, just before the call that looks at the pending code.
-[[gnu::always_inline]] inline void io_check() {
+[[gnu::always_inline]] inline void stop_on_pending_error() {
     raise_pending_floating_point_exception();
     check_pending_error();
 }

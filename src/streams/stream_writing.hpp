@@ -15,8 +15,9 @@ void write_literal(TextStream& stream, int field_width, std::string_view text);
 // Places one byte after blanks up to the field width.
 void write_character(TextStream& stream, int field_width, unsigned char byte);
 
-// Calls the stream's flush whatever its state: the I/O check that follows
-// every operation keeps a pending code from reaching it.
+// Passes the buffer on the way the stream does at a flush, whatever its
+// state: the I/O check that follows every operation keeps a pending code
+// from reaching it.
 void flush(TextStream& stream);
 
 // Places the line-end text CR LF, then flushes.

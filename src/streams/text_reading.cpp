@@ -1,8 +1,8 @@
 #include "streams/text_reading.hpp"
 
+#include "numbers/text_to_number.hpp"
 #include "streams/control_bytes.hpp"
 #include "streams/pending_error.hpp"
-#include "numbers/text_to_number.hpp"
 
 namespace quorvane::streams {
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/dialogue_texts.hpp"
 #include "support/program_run.hpp"
 
 namespace quorvane::testing_support {
@@ -9,12 +10,12 @@ namespace {
 
 // Through pipes nothing is echoed, so each answer leaves no trace and the
 // next text follows the question directly.
-const std::string banner = "Quorvane\r\nSigned by Pellimar\r\nVersion Alpha 1.0.1\r\n\r\n";
-const std::string form_question = "What form would you like to use Y-Intercept (Y) or Point Slope (P)? ";
-const std::string slope_question = "Do you want to see the slope (y or n)? \r\n";
-const std::string prompts = "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' \r\n";
-const std::string try_again = "\r\nDo you want to try again (y or n)? ";
-const std::string credits = " This was produced on Brisklet in 2013 alpha-1.0.1\r\n";
+const std::string banner = dialogue_texts::piped_banner;
+const std::string form_question(dialogue_texts::form_question);
+const std::string slope_question = std::string(dialogue_texts::slope_question) + "\r\n";
+const std::string prompts = dialogue_texts::piped_prompts + "\r\n";
+const std::string try_again = "\r\n" + std::string(dialogue_texts::try_again_question);
+const std::string credits = dialogue_texts::piped_credits_line;
 
 const std::string slope_intercept_cycle = banner + form_question + prompts + "y = 2.00x  + 3.000\r\n\r\n" + try_again;
 const std::string point_slope_cycle = banner + form_question + slope_question + "Not showing slope.\r\n\r\n" +

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "support/child_process.hpp"
 #include "lifecycle/fault_handler.hpp"
 #include "lifecycle/frame_reading.hpp"
+#include "support/child_process.hpp"
 
 // Walks over frame records laid out by hand, at rising addresses as real
 // frames are.

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "support/child_process.hpp"
 #include "lifecycle/image_offset.hpp"
 #include "lifecycle/outermost_call.hpp"
-#include "support/report_shape.hpp"
 #include "lifecycle/system_layer.hpp"
+#include "support/child_process.hpp"
+#include "support/report_shape.hpp"
 
 // Each fault is raised in a child that starts the way the program does: the
 // fault handler, the system layer, then a routine entered as the outermost

@@ -10,12 +10,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "streams/stream_writing.hpp"
-#include "streams/text_stream.hpp"
-#include "support/child_process.hpp"
 #include "lifecycle/frame_reading.hpp"
 #include "lifecycle/run_time_error_report.hpp"
 #include "lifecycle/system_layer.hpp"
+#include "streams/stream_writing.hpp"
+#include "streams/text_stream.hpp"
+#include "support/child_process.hpp"
 
 extern "C" const char __ehdr_start[];
 

@@ -3,17 +3,22 @@
 #include <set>
 #include <string>
 
-#include "support/report_shape.hpp"
+#include "support/dialogue_texts.hpp"
 #include "support/program_run.hpp"
+#include "support/report_shape.hpp"
 
 // The built program, stopped by what the user types.
 
 namespace quorvane::testing_support {
 namespace {
 
-const std::string banner_and_question =
-    "Quorvane\r\nSigned by Pellimar\r\nVersion Alpha 1.0.1\r\n\r\n"
-    "What form would you like to use Y-Intercept (Y) or Point Slope (P)? ";
+using namespace dialogue_texts;
+
+const std::string banner_and_question = piped_banner + std::string(form_question);
+const std::string x1 = banner_and_question + std::string(first_x_prompt);
+const std::string x1_y1 = x1 + std::string(first_y_prompt);
+const std::string x1_y1_x2 = x1_y1 + std::string(second_x_prompt);
+const std::string all_prompts = banner_and_question + piped_prompts;
 
 struct Stop {
     const char* what;
@@ -23,12 +28,10 @@ struct Stop {
 };
 
 const Stop refused_coordinates[] = {
-    {"first x", "y\nabc\n", 106, banner_and_question + "Enter first 'x' "},
-    {"first y", "y\n1\n1.2.3\n", 106, banner_and_question + "Enter first 'x' Enter first 'y' "},
-    {"second x", "y\n1\n2\n--3\n", 106,
-     banner_and_question + "Enter first 'x' Enter first 'y' Enter second 'x' "},
-    {"second y", "y\n1\n2\n3\n4x\n", 106,
-     banner_and_question + "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' "},
+    {"first x", "y\nabc\n", 106, x1},
+    {"first y", "y\n1\n1.2.3\n", 106, x1_y1},
+    {"second x", "y\n1\n2\n--3\n", 106, x1_y1_x2},
+    {"second y", "y\n1\n2\n3\n4x\n", 106, all_prompts},
 };
 
 void expect_four_line_report(const Stop& stop, const ProgramRun& run) {
@@ -65,16 +68,15 @@ TEST(ProgramStop, ReportIsWholeInAFile) {
 }
 
 TEST(ProgramStop, ValuesBeyondTheDoubleRangeStopWithOverflow) {
-    const std::string slope_question = "Do you want to see the slope (y or n)? \r\n";
-    const std::string prompts = "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' \r\n";
+    const std::string prompts = piped_prompts + "\r\n";
     const Stop overflows[] = {
-        {"1e400 at first x", "y\n1e400\n", 205, banner_and_question + "Enter first 'x' "},
-        {"-1e400 at second y", "y\n1\n2\n3\n-1e400\n", 205,
-         banner_and_question + "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' "},
+        {"1e400 at first x", "y\n1e400\n", 205, x1},
+        {"-1e400 at second y", "y\n1\n2\n3\n-1e400\n", 205, all_prompts},
         {"slope beyond the range, slope-intercept", "y\n0\n0\n1e-300\n1e300\n", 205,
          banner_and_question + prompts},
         {"slope beyond the range, point-slope", "p\nn\n0\n0\n1e-300\n1e300\n", 205,
-         banner_and_question + slope_question + "Not showing slope.\r\n\r\n" + prompts + "The Equation:\r\n y - "},
+         banner_and_question + std::string(slope_question) + "\r\n" + std::string(not_showing_slope) +
+             "\r\n\r\n" + prompts + std::string(equation_heading) + "\r\n y - "},
     };
     for (const Stop& stop : overflows) expect_four_line_report(stop, run_program(stop.input));
 }

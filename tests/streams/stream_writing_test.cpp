@@ -142,11 +142,11 @@ void throwing_stop(ErrorCode number, const void* location, const void*) {
 
 TEST_F(StreamWritingTest, IoCheckClearsTheCodeBeforeItStops) {
     install_error_stop(throwing_stop);
-    io_check();  // nothing pending: returns
+    stop_on_pending_error();  // nothing pending: returns
 
     set_pending_error(error_not_a_number);
     try {
-        io_check();
+        stop_on_pending_error();
         FAIL() << "the check returned with a code pending";
     } catch (const Stopped& stop) {
         EXPECT_EQ(stop.number, error_not_a_number);

@@ -27,7 +27,7 @@ void write_all(int descriptor, const std::string& bytes) {
 // against a program that stops reading early.
 int input_file(const std::string& input) {
     char name[] = "/tmp/quorvane-input-XXXXXX";
-    const int descriptor = ::mkstemp(name);
+    const int descriptor = ::mkostemp(name, O_CLOEXEC);
     if (descriptor < 0) throw std::runtime_error("no temporary input file");
     ::unlink(name);
     write_all(descriptor, input);
@@ -37,13 +37,9 @@ int input_file(const std::string& input) {
 
 ProgramRun run_with_output(const std::string& input, int output_descriptor, int read_end) {
     const int input_descriptor = input_file(input);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(input_descriptor, STDIN_FILENO);
-        ::dup2(output_descriptor, STDOUT_FILENO);
-        ::execl(QUORVANE_BINARY, QUORVANE_BINARY, static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
+    const char* const arguments[] = {QUORVANE_BINARY, nullptr};
+    const pid_t child = start_program(arguments, {input_descriptor, output_descriptor, -1});
+    if (child < 0) throw std::runtime_error("the program could not be started");
     ::close(input_descriptor);
     ::close(output_descriptor);
     std::string output = read_end >= 0 ? read_to_end(read_end) : std::string{};
@@ -54,7 +50,7 @@ ProgramRun run_with_output(const std::string& input, int output_descriptor, int 
 
 ProgramRun run_program(const std::string& input) {
     int output_pipe[2];
-    if (::pipe(output_pipe) != 0) throw std::runtime_error("no pipe");
+    if (::pipe2(output_pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     ProgramRun run = run_with_output(input, output_pipe[1], output_pipe[0]);
     ::close(output_pipe[0]);
     return run;
@@ -62,7 +58,7 @@ ProgramRun run_program(const std::string& input) {
 
 ProgramRun run_program_into_file(const std::string& input) {
     char name[] = "/tmp/quorvane-output-XXXXXX";
-    const int descriptor = ::mkstemp(name);
+    const int descriptor = ::mkostemp(name, O_CLOEXEC);
     if (descriptor < 0) throw std::runtime_error("no temporary output file");
     const int reader = ::open(name, O_RDONLY);
     ::unlink(name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +15,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/child_process.hpp"
 
 namespace quorvane::testing_support {
 
@@ -163,34 +165,21 @@ private:
     // Runs tmux on the private server and gives what it printed.
     std::string tmux(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), {"tmux", "-u", "-L", server_});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
+        std::vector<const char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
         argv.push_back(nullptr);
 
         int output_pipe[2];
-        if (::pipe(output_pipe) != 0) throw std::runtime_error("no pipe");
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::dup2(output_pipe[1], STDOUT_FILENO);
-            ::close(output_pipe[0]);
-            ::close(output_pipe[1]);
-            ::execvp("tmux", argv.data());
-            ::_exit(127);
-        }
+        if (::pipe2(output_pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        const pid_t child = start_program(argv.data(), {-1, output_pipe[1], -1});
         ::close(output_pipe[1]);
-        std::string output;
-        char chunk[4096];
-        for (;;) {
-            const ssize_t got = ::read(output_pipe[0], chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            output.append(chunk, static_cast<std::size_t>(got));
+        if (child < 0) {
+            ::close(output_pipe[0]);
+            throw std::runtime_error("tmux is not installed");
         }
+        std::string output = read_to_end(output_pipe[0]);
         ::close(output_pipe[0]);
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 127) throw std::runtime_error("tmux is not installed");
+        wait_for_end(child);
         return output;
     }
 

@@ -5,7 +5,7 @@
 
 namespace quorvane::console::terminal {
 
-// The output stream's transfer and flush: shows bytes 0 to position - 1 at
+// The output stream's pass-on, full or at a flush: shows bytes 0 to position - 1 at
 // the cursor, each by the single-character write, in one write to the
 // terminal, and empties the buffer.
 void display(streams::TextStream& stream, TerminalIo& io);

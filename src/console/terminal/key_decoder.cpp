@@ -1,8 +1,8 @@
 #include "console/terminal/key_decoder.hpp"
 
-#include "streams/control_bytes.hpp"
 #include "console/terminal/code_page_1252.hpp"
 #include "console/terminal/utf8.hpp"
+#include "streams/control_bytes.hpp"
 
 namespace quorvane::console::terminal {
 

@@ -1,7 +1,7 @@
 #include "console/terminal/line_entry.hpp"
 
-#include "streams/control_bytes.hpp"
 #include "console/terminal/key_decoder.hpp"
+#include "streams/control_bytes.hpp"
 
 namespace quorvane::console::terminal {
 

@@ -5,7 +5,7 @@
 
 namespace quorvane::console::terminal {
 
-// The input stream's transfer: reads keys, edits and echoes the line at the
+// The input stream's line fetch: reads keys, edits and echoes the line at the
 // cursor, and on Enter hands it over as the stream's content, CR LF at its
 // end, position 0. Typing overwrites at the position; erasing works only at
 // the end of the line; the line holds at most 254 bytes. Each key's echo

@@ -1,7 +1,7 @@
 #include "console/terminal/terminal_screen.hpp"
 
-#include "streams/control_bytes.hpp"
 #include "console/terminal/cell_glyph.hpp"
+#include "streams/control_bytes.hpp"
 
 // Output post-processing is off, so the terminal moves its cursor exactly
 // as this model does; the bytes and sequences sent are listed with the

@@ -1,12 +1,13 @@
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <string>
+
+#include "support/child_process.hpp"
 
 namespace {
 
@@ -17,17 +18,11 @@ protected:
     void SetUp() override {
         int to_program[2];
         int from_program[2];
-        ASSERT_EQ(::pipe(to_program), 0);
-        ASSERT_EQ(::pipe(from_program), 0);
-        child = ::fork();
-        if (child == 0) {
-            ::dup2(to_program[0], STDIN_FILENO);
-            ::dup2(from_program[1], STDOUT_FILENO);
-            ::close(to_program[1]);
-            ::close(from_program[0]);
-            ::execl(QUORVANE_BINARY, QUORVANE_BINARY, static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        ASSERT_EQ(::pipe2(to_program, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(from_program, O_CLOEXEC), 0);
+        const char* const arguments[] = {QUORVANE_BINARY, nullptr};
+        child = quorvane::testing_support::start_program(arguments, {to_program[0], from_program[1], -1});
+        ASSERT_GT(child, 0);
         ::close(to_program[0]);
         ::close(from_program[1]);
         answers = to_program[1];
@@ -37,8 +32,7 @@ protected:
     void TearDown() override {
         ::close(answers);
         ::close(output);
-        int status = 0;
-        ::waitpid(child, &status, 0);
+        quorvane::testing_support::wait_for_end(child);
     }
 
     // Gives true when the text has arrived within five seconds.

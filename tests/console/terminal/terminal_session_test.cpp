@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/dialogue_texts.hpp"
 #include "support/tmux_session.hpp"
 
 namespace quorvane::testing_support {
@@ -18,11 +19,12 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-const std::string form_question = "What form would you like to use Y-Intercept (Y) or Point Slope (P)? ";
-const std::string slope_question = "Do you want to see the slope (y or n)? ";
-const std::string try_again = "Do you want to try again (y or n)? ";
-const std::string credits = " This was produced on Brisklet in 2013 alpha-1.0.1";
-const Rows banner = {"Quorvane", "Signed by Pellimar", "Version Alpha 1.0.1", ""};
+const std::string form_question(dialogue_texts::form_question);
+const std::string slope_question(dialogue_texts::slope_question);
+const std::string try_again(dialogue_texts::try_again_question);
+const std::string credits(dialogue_texts::credits);
+const Rows banner = {std::string(dialogue_texts::title), std::string(dialogue_texts::signer),
+                     std::string(dialogue_texts::version), ""};
 
 constexpr const char* left = "\x1b[D";
 constexpr const char* right = "\x1b[C";
