@@ -30,13 +30,16 @@ void clear_console_window() { clear_window(screen, system_console()); }
 // left with the code page it had.
 void release_console_window() { restore_code_page(screen, system_console()); }
 
-// Ctrl+C and Ctrl+Break end the run the system's way, which the handler
-// leaves to the next one in the chain; the code page the console had goes
-// back first, since nothing else runs after the interrupt.
+// Ctrl+C and Ctrl+Break end the run the way the system's own handler does,
+// with the exit code of an interrupted console program; the code page the
+// console had goes back first, since nothing of the run follows. Ending
+// here rather than passing the event on keeps that exit code where the
+// next handler would end the process with 0, as if the run had succeeded.
 BOOL WINAPI on_interrupt(DWORD) {
+    constexpr UINT interrupted_exit = 0xC000013A;
     const unsigned previous = screen.switched_from_code_page;
     if (previous != 0) SetConsoleOutputCP(previous);
-    return FALSE;
+    ExitProcess(interrupted_exit);
 }
 
 }  // namespace

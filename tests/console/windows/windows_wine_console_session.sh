@@ -6,9 +6,10 @@
 #
 # Wine's console differs from the system's here: it reads the terminal only
 # while the program waits on the input handle, and tmux's Home and End
-# reach the program as key events with no virtual key, scan code or
-# character, so they cannot be tested this way; Left and Right arrive with
-# their scan codes 75 and 77; Esc arrives with no character (on the system's
+# (ESC [ 1 ~ and ESC [ 4 ~) reach the program as key events with no virtual
+# key, scan code or character, which it ignores; the sequences ESC [ H and
+# ESC [ F give Home and End with their scan codes 71 and 79, so those are
+# sent instead. Left and Right arrive with their scan codes 75 and 77; Esc arrives with no character (on the system's
 # console it has 27), which makes it a special key to ignore. An Esc is told
 # apart from the start of a key's escape sequence by a pause after it. Alt
 # with the numeric keypad cannot be typed through a terminal at all.
@@ -73,10 +74,14 @@ program_ticks() {
     echo none
 }
 
+# The trap keeps the pane's shell alive through Ctrl+C.
 cat >"$work/pane.sh" <<PANE
+trap : INT
 clear
 wine "$program"
 echo "EXIT=\$?"
+wine "$program"
+echo "INTERRUPTED=\$?"
 sleep 600
 PANE
 tmux -L "$socket" -f /dev/null new-session -d -s quorvane -x 80 -y 24 "sh $work/pane.sh"
@@ -105,7 +110,11 @@ keys 9 9 Escape; sleep 1; keys C-y 5 Enter   # 5
 wait_for "Enter second 'x'" || exit 1
 keys 3 7 Left 3 Enter                # 33
 wait_for "Enter second 'y'" || exit 1
-keys 2 9 Left Left Right 0 Enter     # 20
+keys 2 9 Left Left Right 0          # 20
+home='1b 5b 48' end='1b 5b 46'
+# tmux's Home does nothing; Home and End as sent here move to the ends, and
+# typing overwrites: 205, 105, 205, then Backspace at the end: 20.
+keys Home 5; keys -H $home; keys 1 Left 2; keys -H $end; keys BSpace Enter
 wait_for "y = 0.75x" || exit 1
 expect_row 4 "What form would you like to use Y-Intercept (Y) or Point Slope (P)? Y"
 expect_row 5 "Enter first 'x' 13"
@@ -145,6 +154,14 @@ wait_for "This was produced on Brisklet in 2013 alpha-1.0.1" || exit 1
 keys Enter
 wait_for "EXIT=" || exit 1
 if ! pane | grep -x "EXIT=0" >/dev/null; then fail "exit code"; fi
+
+# Ctrl+C at a prompt ends the run as an interrupted console program does
+# (0xC000013A, of which the shell sees the low byte).
+wait_for "Point Slope (P)?" || exit 1
+keys C-c
+wait_for "INTERRUPTED=" || exit 1
+# The shell's line follows the question on its row and may wrap.
+if ! pane | tr -d '\n' | grep -F "INTERRUPTED=58" >/dev/null; then fail "exit code after Ctrl+C"; fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "Wine console session: every check passed"
