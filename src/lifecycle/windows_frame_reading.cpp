@@ -14,6 +14,8 @@ bool read_frame_record(const void* frame, FrameRecord& record) {
 
 bool frame_read_in_progress() { return false; }
 
+// Never called, since no read faults; should it be, the run ends with the
+// number of a fault of no other kind.
 void abandon_frame_read() { ExitProcess(255); }
 
 }  // namespace quorvane::lifecycle
