@@ -10,6 +10,11 @@ namespace {
 
 std::uintptr_t address_of(const void* frame) { return reinterpret_cast<std::uintptr_t>(frame); }
 
+// A routine's frame holds words; a link that names no word boundary was
+// never a frame pointer (code built without them uses the register for
+// anything).
+bool is_word_aligned(const void* frame) { return address_of(frame) % alignof(FrameRecord) == 0; }
+
 }  // namespace
 
 void walk_backtrace(const void* error_frame, bool to_character_device, BacktraceLineWriter write_line) {
@@ -22,7 +27,7 @@ void walk_backtrace(const void* error_frame, bool to_character_device, Backtrace
     int count = 0;
     // 2. Callers' frames lie at higher addresses, so a link that does not
     //    lead upward was overwritten, or leads into a loop.
-    while (address_of(current) > previous) {
+    while (address_of(current) > previous && is_word_aligned(current)) {
         FrameRecord record{};
         if (!read_frame_record(current, record)) return;
         if (record.return_location == nullptr) return;

@@ -13,8 +13,8 @@ using BacktraceLineWriter = void (*)(const void* return_location);
 // Follows the frame links outward from the error frame and hands the return
 // location of each frame visited to the writer, innermost first. It ends at
 // a null return location or frame link, at a frame that does not lie above
-// the one before it, at the limit, or silently at a frame whose record
-// cannot be read.
+// the one before it or is not word-aligned, at the limit, or silently at a
+// frame whose record cannot be read.
 void walk_backtrace(const void* error_frame, bool to_character_device, BacktraceLineWriter write_line);
 
 // The walk of the run-time error report, the platform's way: from the

@@ -15,13 +15,4 @@ struct FrameRecord {
 // address at all.
 bool read_frame_record(const void* frame, FrameRecord& record);
 
-// For the fault handler: an access fault that arrives while this is true
-// was raised by the read of a frame record, and is answered with
-// abandon_frame_read.
-bool frame_read_in_progress();
-
-// Leaves the faulting read: read_frame_record gives false. Called only from
-// the fault handler, on the thread whose read faulted.
-[[noreturn]] void abandon_frame_read();
-
 }  // namespace quorvane::lifecycle

@@ -7,16 +7,21 @@
 #include <cstdint>
 
 #include "lifecycle/floating_point_setup.hpp"
-#include "lifecycle/frame_reading.hpp"
+#include "lifecycle/guarded_read.hpp"
 #include "lifecycle/program_exit.hpp"
 #include "lifecycle/signal_fault_numbers.hpp"
+#include "lifecycle/x86_privileged_instruction.hpp"
 #include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {
 
 namespace {
 
-constexpr int fault_signals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL};
+// SIGTRAP too: a breakpoint left in the code is reported like any other
+// fault instead of ending the process unreported (a debugger sees it first).
+constexpr int fault_signals[] = {SIGFPE, SIGSEGV, SIGBUS, SIGILL, SIGTRAP};
+
+constexpr unsigned char breakpoint_instruction = 0xCC;  // int3
 
 // Room for the kernel's signal frame with the largest register state, and
 // for the exit sequence that runs after a fault.
@@ -39,6 +44,8 @@ struct RecordedFault {
     FaultNumber fault;
     const void* location;
     const void* frame;
+    int signal;
+    int signal_code;
 };
 
 RecordedFault recorded_fault{};
@@ -55,7 +62,31 @@ bool is_stack_overflow(std::uintptr_t fault_address, std::uintptr_t stack_pointe
 // A code left pending by an operation that faulted before its check would
 // silence the report, whose writes do nothing while a code is pending; the
 // fault is what the report is about.
+// What the kernel reports as a general protection fault or a trap is told
+// apart by the instruction at the fault. It is read here, not in the
+// handler: a read that faults is escaped only while the fault signals are
+// not blocked.
+void refine_fault(RecordedFault& fault) {
+    if (fault.signal_code != SI_KERNEL) return;
+    const auto location = reinterpret_cast<std::uintptr_t>(fault.location);
+    if (fault.signal == SIGSEGV) {
+        unsigned char instruction[longest_instruction];
+        int readable = 0;
+        while (readable < longest_instruction && read_guarded(location + readable, &instruction[readable], 1)) ++readable;
+        if (is_privileged_instruction(instruction, readable)) fault.fault = {streams::error_privileged_instruction, false};
+    } else if (fault.signal == SIGTRAP) {
+        // The trap leaves the instruction location past the breakpoint; the
+        // report names the breakpoint itself, as it names every faulting
+        // instruction.
+        unsigned char before = 0;
+        if (read_guarded(location - 1, &before, 1) && before == breakpoint_instruction) {
+            fault.location = reinterpret_cast<const void*>(location - 1);
+        }
+    }
+}
+
 [[noreturn]] void convert_fault() {
+    refine_fault(recorded_fault);
     if (recorded_fault.fault.reinitialise_floating_point) set_up_floating_point();
     streams::clear_pending_error();
     run_time_error_stop(recorded_fault.fault.number, recorded_fault.location, recorded_fault.frame);
@@ -76,7 +107,7 @@ void resume_in_conversion_step(greg_t* registers) {
 
 void on_fault(int signal, siginfo_t* info, void* context) {
     const bool access_fault = signal == SIGSEGV || signal == SIGBUS;
-    if (access_fault && frame_read_in_progress()) abandon_frame_read();
+    if (access_fault && guarded_read_in_progress()) abandon_guarded_read();
     if (exit_sequence_started()) end_process_at_once();
 
     greg_t* const registers = static_cast<ucontext_t*>(context)->uc_mcontext.gregs;
@@ -85,7 +116,7 @@ void on_fault(int signal, siginfo_t* info, void* context) {
                                                static_cast<std::uintptr_t>(registers[REG_RSP]));
     recorded_fault = {fault_number(signal, info->si_code, stack_overflow),
                       reinterpret_cast<const void*>(registers[REG_RIP]),
-                      reinterpret_cast<const void*>(registers[REG_RBP])};
+                      reinterpret_cast<const void*>(registers[REG_RBP]), signal, info->si_code};
     resume_in_conversion_step(registers);
 }
 

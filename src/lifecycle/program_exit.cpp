@@ -7,6 +7,7 @@
 #include "lifecycle/process_end.hpp"
 #include "lifecycle/report_stream.hpp"
 #include "lifecycle/run_time_error_report.hpp"
+#include "streams/pending_error.hpp"
 #include "streams/text_stream.hpp"
 
 namespace quorvane::lifecycle {
@@ -28,23 +29,26 @@ volatile std::sig_atomic_t exiting = 0;
 // from any point.
 [[noreturn]] void exit_sequence() {
     exiting = 1;
-    // 1. The layers finish in reverse order of their start: the console
-    //    binding gives the terminal back; the system layer has nothing to
-    //    undo.
+    // The dialogue's output still held goes out first, through its binding
+    // while the binding is still in place: the report never overtakes what
+    // was written before the stop, whether the binding held its output or
+    // the report stream flushes line by line. If it is refused, 101 is left
+    // pending and the report, bound for the same descriptor, is dropped with
+    // it; the exit code stays the number of the stop.
+    streams::pass_on_held_output(streams::standard_output());
+    // The layers finish in reverse order of their start: the console binding
+    // gives the terminal back; the system layer has nothing to undo.
     console::release_console();
-    // 2. The report.
     if (recorded_error.location != nullptr) {
         write_run_time_error_report(recorded_error.number, recorded_error.location, recorded_error.frame);
     }
-    // 3. The dialogue's own output first, so that the report follows the
-    //    last thing the user saw. A report stream that does not flush line
-    //    by line keeps all of its text until this point.
-    streams::pass_on_held_output(streams::standard_output());
+    // A report stream that does not flush line by line keeps all of its text
+    // until this point.
     streams::pass_on_held_output(report_stream());
-    // 4. Nothing to release: the program holds no memory of its own.
-    // 5. From here a fault ends the process the system's way.
+    // Nothing to release: the program holds no memory of its own. From here
+    // a fault ends the process the system's way.
     remove_fault_handler();
-    // 6. Nothing buffered is left behind that exit() would have to flush.
+    // Nothing buffered is left behind that exit() would have to flush.
     end_process(exit_code);
 }
 
@@ -56,7 +60,14 @@ void run_time_error_stop(streams::ErrorCode number, const void* location, const 
     exit_sequence();
 }
 
-void normal_exit() { exit_sequence(); }
+// The dialogue's last output (a piped run holds it until the next read) is
+// passed on and checked like every other operation: output lost at the very
+// end is a failure too, and must not end the run with 0.
+void normal_exit() {
+    streams::pass_on_held_output(streams::standard_output());
+    streams::stop_on_pending_error();
+    exit_sequence();
+}
 
 bool exit_sequence_started() { return exiting != 0; }
 

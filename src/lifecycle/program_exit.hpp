@@ -8,7 +8,9 @@ namespace quorvane::lifecycle {
 // arose in), sets the exit code to the number and runs the exit sequence.
 [[noreturn]] void run_time_error_stop(streams::ErrorCode number, const void* location, const void* frame);
 
-// Runs the exit sequence with no error recorded and exit code 0.
+// Passes on the output still held, with its I/O check (a refusal stops the
+// run with 101), then runs the exit sequence with no error recorded and
+// exit code 0.
 [[noreturn]] void normal_exit();
 
 // True from the first step of the exit sequence on.

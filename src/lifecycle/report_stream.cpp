@@ -2,8 +2,7 @@
 
 #include <unistd.h>
 
-#include "console/descriptor_io.hpp"
-#include "streams/pending_error.hpp"
+#include "console/descriptor_output.hpp"
 
 namespace quorvane::lifecycle {
 
@@ -11,14 +10,12 @@ namespace {
 
 streams::TextStream report;
 
+// A refused write leaves 101 pending: every later write of the report and
+// the final pass-on then do nothing; nothing checks for the code, so the run
+// still ends with the number of the error being reported.
 void pass_on_to_descriptor(streams::TextStream& stream) {
-    const bool taken =
-        console::write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
+    console::pass_on_output(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
     stream.position = 0;
-    // Every later write of the report and the final pass-on then do
-    // nothing; nothing checks for the code, so the run still ends with the
-    // number of the error being reported.
-    if (!taken) streams::set_pending_error(streams::error_write_refused);
 }
 
 void open_on_report_descriptor(streams::TextStream& stream) {

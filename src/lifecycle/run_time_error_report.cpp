@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/descriptor_io.hpp"
+#include "console/descriptor_output.hpp"
 #include "lifecycle/backtrace_walk.hpp"
 #include "lifecycle/image_offset.hpp"
 #include "lifecycle/report_stream.hpp"

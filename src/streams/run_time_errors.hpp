@@ -41,7 +41,7 @@ struct RunTimeErrorMeaning {
 
 inline constexpr RunTimeErrorMeaning run_time_errors[] = {
     {error_end_of_input, "standard input ended", true},
-    {error_write_refused, "a write to standard output was refused", false},
+    {error_write_refused, "a write to standard output was refused", true},
     {error_stream_closed, "the stream is not open", false},
     {error_stream_not_for_input, "the stream is not open for input", false},
     {error_stream_not_for_output, "the stream is not open for output", false},
@@ -52,11 +52,11 @@ inline constexpr RunTimeErrorMeaning run_time_errors[] = {
     {error_floating_point_overflow, "floating-point overflow", true},
     {error_floating_point_underflow, "floating-point underflow", false},
     {error_invalid_floating_point_operation, "invalid floating-point operation", true},
-    {error_arithmetic_overflow, "integer overflow", false},
+    {error_arithmetic_overflow, "integer overflow", true},
     {error_access_violation, "access violation", true},
     {error_system_fault, "a fault the system reports as an error of its own", false},
-    {error_privileged_instruction, "privileged instruction", false},
-    {error_unknown_fault, "a fault of no other kind", false},
+    {error_privileged_instruction, "privileged instruction", true},
+    {error_unknown_fault, "a fault of no other kind, such as a breakpoint", true},
 };
 
 }  // namespace quorvane::streams

@@ -10,6 +10,14 @@ namespace {
 
 bool nothing_left(const TextStream& stream) { return stream.position >= stream.end; }
 
+// Gives false when the line source failed on the way (the output it passed
+// on before the wait was refused): the read then does nothing further and
+// leaves that code for its check.
+bool fetch_next_line(TextStream& stream) {
+    stream.fetch_line(stream);
+    return pending_error() == 0;
+}
+
 // Gives true when the read may go on; then a line is at hand unless the
 // line source has ended.
 bool prepare_read(TextStream& stream) {
@@ -19,8 +27,7 @@ bool prepare_read(TextStream& stream) {
                                                             : error_stream_closed);
         return false;
     }
-    if (nothing_left(stream)) stream.fetch_line(stream);
-    return true;
+    return !nothing_left(stream) || fetch_next_line(stream);
 }
 
 bool input_ended(const TextStream& stream) {
@@ -37,7 +44,7 @@ bool skip_blanks(TextStream& stream) {
     while (!input_ended(stream)) {
         if (!is_blank(stream.buffer[stream.position])) return true;
         ++stream.position;
-        if (nothing_left(stream)) stream.fetch_line(stream);
+        if (nothing_left(stream) && !fetch_next_line(stream)) return false;
     }
     return false;
 }

@@ -7,7 +7,9 @@ namespace quorvane::streams {
 // Each read begins by fetching a new line when nothing of the current one
 // is left. With a code pending it does nothing and gives 0. On a stream not
 // open for input it leaves 104 (open for output) or 103 (closed). When the
-// line source has ended, the answer read and the number read leave 100.
+// line source has ended, the answer read and the number read leave 100; when
+// it fails on the way (its output refused), the read stops there with that
+// code left.
 
 // The first byte of the line exactly as typed (13 for an empty line).
 unsigned char read_answer(TextStream& stream);

@@ -57,6 +57,12 @@ TEST(DialogueTranscript, EveryPathAndAnswerThroughPipes) {
         {"two numbers on one line", "y\n1 99\n5\n3\n9 1\nn\n\n", slope_intercept_cycle + credits, 0},
         {"CR LF line ends", "y\r\n1\r\n5\r\n3\r\n9\r\nn\r\n\r\n", slope_intercept_cycle + credits, 0},
         {"closing without a final line", "y\n1\n5\n3\n9\nn\n", slope_intercept_cycle + credits, 0},
+        {"last line without a line feed", "y\n1\n5\n3\n9\nn", slope_intercept_cycle + credits, 0},
+        // A line keeps its first 254 bytes: the 7 after 254 blanks is cut, so
+        // the prompt waits on for the 1; after 253 blanks the 1 is kept.
+        {"a line longer than 254 bytes", "y\n" + std::string(254, ' ') + "7\n1\n5\n3\n9\nn\n\n",
+         slope_intercept_cycle + credits, 0},
+        {"a line of 254 bytes", "y\n" + std::string(253, ' ') + "1\n5\n3\n9\nn\n\n", slope_intercept_cycle + credits, 0},
         {"closing with a typed line", "y\n1\n5\n3\n9\nn\nbye\nmore\n", slope_intercept_cycle + credits, 0},
         {"two cycles", "y\n1\n5\n3\n9\ny\np\nn\n1\n5\n3\n9\nn\n\n",
          slope_intercept_cycle + point_slope_cycle + credits, 0},

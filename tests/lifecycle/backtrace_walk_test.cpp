@@ -70,6 +70,17 @@ TEST(BacktraceWalk, EndsAtANullReturnLocationAFrameThatDoesNotRiseAndANullErrorF
     EXPECT_EQ(walk(nullptr, false).size(), 0u);
 }
 
+// Code built without frame pointers uses the register for anything, so a
+// link taken inside it may name an odd address; the walk ends there rather
+// than reading a record that was never one.
+TEST(BacktraceWalk, EndsAtAMisalignedLink) {
+    FrameChain chain;
+    chain.frames[1].caller_frame = reinterpret_cast<const unsigned char*>(&chain.frames[2]) + 1;
+    EXPECT_EQ(walk(&chain.frames[0], false).size(), 2u);
+    EXPECT_EQ(walk(reinterpret_cast<const unsigned char*>(&chain.frames[0]) + 4, false).size(), 0u)
+        << "a misaligned error frame";
+}
+
 // A link into memory that cannot be read ends the walk silently, with the
 // lines before it kept, and the run goes on. The frames stand at the end of
 // one page and the last links to the page above, which is not readable; it

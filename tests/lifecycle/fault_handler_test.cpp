@@ -101,6 +101,24 @@ volatile int integer_result;
     _exit(0);
 }
 
+// Instructions only the kernel may run; Linux reports them as the same
+// SIGSEGV that a bad address gives.
+[[noreturn, gnu::noinline]] void halt() {
+    frame_set_up();
+    asm volatile("hlt");
+    _exit(0);
+}
+[[noreturn, gnu::noinline]] void interrupts_off() {
+    frame_set_up();
+    asm volatile("cli");
+    _exit(0);
+}
+[[noreturn, gnu::noinline]] void breakpoint() {
+    frame_set_up();
+    asm volatile("int3");
+    _exit(0);
+}
+
 struct Fault {
     const char* what;
     void (*routine)();
@@ -118,6 +136,9 @@ const Fault faults[] = {
     {"integer division by zero", integer_division_by_zero, 200},
     {"access violation", access_violation, 216},
     {"illegal instruction", illegal_instruction, 216},
+    {"privileged instruction hlt", halt, 218},
+    {"privileged instruction cli", interrupts_off, 218},
+    {"breakpoint", breakpoint, 255},
 };
 
 void (*routine_to_enter)() = nullptr;

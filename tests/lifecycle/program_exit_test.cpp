@@ -16,6 +16,7 @@
 #include "streams/stream_writing.hpp"
 #include "streams/text_stream.hpp"
 #include "support/child_process.hpp"
+#include "support/pseudo_terminal.hpp"
 
 extern "C" const char __ehdr_start[];
 
@@ -62,6 +63,29 @@ TEST(ProgramExit, NormalExitPassesHeldOutputOnWithoutAReport) {
     });
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.output, "last words");
+}
+
+// A report that flushes line by line on a terminal, with more lines than
+// the buffer holds, still comes whole after all the output held before it.
+TEST(ProgramExit, LongReportOnATerminalIsNeverInterleavedWithHeldOutput) {
+    PseudoTerminal terminal;
+    if (!terminal.available()) GTEST_SKIP() << "no pseudo-terminal";
+    const int screen = terminal.open_device(true);
+    const ChildRun run = run_in_child([screen] {
+        ::dup2(screen, STDOUT_FILENO);
+        lifecycle::start_system_layer();
+        static lifecycle::FrameRecord frames[20];
+        for (int index = 0; index < 20; ++index) {
+            frames[index] = {index + 1 < 20 ? &frames[index + 1] : nullptr, image_location(0x100 + index)};
+        }
+        streams::write_literal(streams::standard_output(), 0, std::string(200, 'h'));
+        lifecycle::run_time_error_stop(106, image_location(0x2000), &frames[0]);
+    });
+    ::close(screen);
+    std::string expected = std::string(200, 'h') + "Runtime error 106 at $00002000\r\n  $00002000\r\n";
+    for (int index = 0; index < 9; ++index) expected += "  $0000010" + std::to_string(index) + "\r\n";
+    EXPECT_EQ(run.exit_code, 106);
+    EXPECT_EQ(terminal.read_shown(200), expected + "\r\n");
 }
 
 // The report is lost without a message, and no second stop follows.

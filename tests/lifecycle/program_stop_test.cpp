@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -79,6 +83,63 @@ TEST(ProgramStop, ValuesBeyondTheDoubleRangeStopWithOverflow) {
              "\r\n\r\n" + prompts + std::string(equation_heading) + "\r\n y - "},
     };
     for (const Stop& stop : overflows) expect_four_line_report(stop, run_program(stop.input));
+}
+
+// The report goes straight to the terminal line by line, while the piped
+// run's binding holds the dialogue's output until it reads: that output
+// still comes first, whole.
+TEST(ProgramStop, ReportFollowsAllEarlierOutputOnATerminal) {
+    const Stop stops[] = {
+        refused_coordinates[0],
+        {"slope beyond the range, point-slope", "p\nn\n0\n0\n1e-300\n1e300\n", 205,
+         banner_and_question + "Do you want to see the slope (y or n)? \r\nNot showing slope.\r\n\r\n"
+                               "Enter first 'x' Enter first 'y' Enter second 'x' Enter second 'y' \r\n"
+                               "The Equation:\r\n y - "},
+    };
+    for (const Stop& stop : stops) expect_four_line_report(stop, run_program_onto_terminal(stop.input));
+}
+
+// Sends SIGSEGV once the program waits for its first answer inside the C
+// library's read, and gives the location the report names.
+std::string location_of_fault_while_waiting() {
+    int to_program[2];
+    int from_program[2];
+    if (::pipe(to_program) != 0 || ::pipe(from_program) != 0) return "no pipe";
+    const pid_t child = start_program_alone(to_program[0], from_program[1]);
+    ::close(to_program[0]);
+    ::close(from_program[1]);
+    std::string shown;
+    char chunk[512];
+    while (shown.find("Point Slope (P)? ") == std::string::npos) {
+        const ssize_t got = ::read(from_program[0], chunk, sizeof chunk);
+        if (got <= 0) break;
+        shown.append(chunk, static_cast<std::size_t>(got));
+    }
+    // Asleep in the read, not on the way to it.
+    const std::string status_file = "/proc/" + std::to_string(child) + "/stat";
+    for (int round = 0; round < 200; ++round) {
+        std::ifstream status(status_file);
+        std::string pid, name, state;
+        status >> pid >> name >> state;
+        if (state == "S") break;
+        ::usleep(10000);
+    }
+    ::kill(child, SIGSEGV);
+    const std::string output = shown + read_to_end(from_program[0]);
+    ::close(from_program[0]);
+    ::close(to_program[1]);
+    const ProgramRun run = finish_program(child);
+    const ReportShape report = report_shape(output);
+    if (!report.found || report.number != 216 || run.exit_code != 216) return "no report of 216: " + output;
+    return report.location;
+}
+
+// A place in the C library moves with the library on every run; its offset
+// inside the library does not.
+TEST(ProgramStop, FaultInsideTheCLibraryHasAStableLocation) {
+    const std::string first = location_of_fault_while_waiting();
+    EXPECT_EQ(first.size(), 8u) << first;
+    EXPECT_EQ(location_of_fault_while_waiting(), first);
 }
 
 TEST(ProgramStop, NormalEndHasNoReport) {

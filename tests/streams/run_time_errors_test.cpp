@@ -37,7 +37,12 @@ TEST(RunTimeErrors, TheManualListsEveryNumberARunCanEndWith) {
     for (const RunTimeErrorMeaning& error : run_time_errors) {
         if (error.can_end_a_run) reachable.insert(error.number);
     }
-    const std::set<int> documented(listed.begin() + 1, listed.end());
+    // Below 100 the statuses are the program's own (a refused command line),
+    // not run-time errors.
+    std::set<int> documented;
+    for (const int status : listed) {
+        if (status >= 100) documented.insert(status);
+    }
     EXPECT_EQ(documented, reachable);
     EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end())) << "the manual lists the statuses in numeric order";
 }

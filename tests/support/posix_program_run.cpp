@@ -1,6 +1,9 @@
 #include "support/program_run.hpp"
 
+#include "support/pseudo_terminal.hpp"
+
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,6 +51,36 @@ ProgramRun run_with_output(const std::string& input, int output_descriptor, int 
 
 }  // namespace
 
+pid_t start_program_alone(int input, int output, bool sigpipe_ignored) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setsid();
+        ::dup2(input, STDIN_FILENO);
+        if (output < 0) ::close(STDOUT_FILENO);
+        else ::dup2(output, STDOUT_FILENO);
+        if (sigpipe_ignored) ::signal(SIGPIPE, SIG_IGN);
+        // The test's other ends of the same pipes would keep an input from
+        // ever ending and a reader from ever going away.
+        ::close_range(3, ~0U, 0);
+        ::execl(QUORVANE_BINARY, QUORVANE_BINARY, static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+ProgramRun finish_program(pid_t child) {
+    for (int round = 0; round < 1000; ++round) {
+        int status = 0;
+        if (::waitpid(child, &status, WNOHANG) == child) {
+            if (WIFSIGNALED(status)) return {"", -1, WTERMSIG(status)};
+            return {"", WEXITSTATUS(status), 0};
+        }
+        ::usleep(10000);
+    }
+    ::kill(child, SIGKILL);
+    return finish_child(child, "");
+}
+
 ProgramRun run_program(const std::string& input) {
     int output_pipe[2];
     if (::pipe2(output_pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
@@ -65,6 +98,22 @@ ProgramRun run_program_into_file(const std::string& input) {
     ProgramRun run = run_with_output(input, descriptor, -1);
     run.output = read_to_end(reader);
     ::close(reader);
+    return run;
+}
+
+ProgramRun run_program_onto_terminal(const std::string& input) {
+    PseudoTerminal terminal;
+    if (!terminal.available()) throw std::runtime_error("no pseudo-terminal");
+    const int input_descriptor = input_file(input);
+    const int screen = terminal.open_device(true);
+    const pid_t child = start_program_alone(input_descriptor, screen);
+    ::close(input_descriptor);
+    ::close(screen);
+    // Read until the program has ended and its side of the terminal is
+    // closed; the pause only bounds a run that hangs.
+    std::string shown = terminal.read_shown(5000);
+    ProgramRun run = finish_program(child);
+    run.output = std::move(shown);
     return run;
 }
 

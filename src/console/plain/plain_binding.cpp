@@ -1,8 +1,12 @@
 #include "console/plain/plain_binding.hpp"
 
-#include "console/descriptor_io.hpp"
+#include <cerrno>
+
+#include "console/descriptor_output.hpp"
+#include "console/descriptor_reading.hpp"
 #include "console/standard_streams.hpp"
 #include "streams/control_bytes.hpp"
+#include "streams/pending_error.hpp"
 
 namespace quorvane::console {
 
@@ -20,7 +24,7 @@ ReadAhead read_ahead;
 
 // Display: the buffered bytes go out as they are.
 void show_on_descriptor(streams::TextStream& stream) {
-    write_whole(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
+    pass_on_output(stream.handle, stream.buffer, static_cast<std::size_t>(stream.position));
     stream.position = 0;
 }
 
@@ -33,14 +37,23 @@ bool refill(int descriptor) {
     // buffers, while whoever types the answers always sees the question
     // first.
     streams::pass_on_held_output(streams::standard_output());
-    const int got = read_some(descriptor, read_ahead.bytes, static_cast<int>(sizeof read_ahead.bytes));
-    if (got == 0) {
+    // Output that was refused stops the run at the read's own check; the
+    // question it held was lost, so nobody is waited for to answer it.
+    if (streams::pending_error() != 0) return false;
+    for (;;) {
+        const long got = read_descriptor(descriptor, read_ahead.bytes, sizeof read_ahead.bytes);
+        if (got > 0) {
+            read_ahead.next = 0;
+            read_ahead.count = static_cast<int>(got);
+            return true;
+        }
+        if (got < 0 && errno == EINTR) continue;
+        // Another program sharing the descriptor may have made it
+        // non-blocking: nothing is there yet, which is not the end.
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_readable(descriptor)) continue;
         read_ahead.ended = true;
         return false;
     }
-    read_ahead.next = 0;
-    read_ahead.count = got;
-    return true;
 }
 
 // Line fetch: the bytes up to an LF, with the LF and one CR right before it

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "console/descriptor_reading.hpp"
+
 namespace quorvane::console::terminal {
 
 namespace {
@@ -54,7 +56,7 @@ bool DescriptorInput::read_more(int milliseconds) {
         const Readiness readiness = wait_readable(descriptor_, milliseconds);
         if (readiness == Readiness::timed_out) return false;
         if (readiness == Readiness::ready) {
-            const ssize_t got = ::read(descriptor_, ahead_ + count_, static_cast<std::size_t>(read_ahead_capacity - count_));
+            const long got = read_descriptor(descriptor_, ahead_ + count_, static_cast<std::size_t>(read_ahead_capacity - count_));
             if (got > 0) {
                 count_ += static_cast<int>(got);
                 return true;

@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-#include "console/descriptor_io.hpp"
+#include "console/descriptor_output.hpp"
 #include "console/standard_streams.hpp"
 #include "console/terminal/descriptor_input.hpp"
 #include "console/terminal/display.hpp"
@@ -43,7 +43,7 @@ class DescriptorSink final : public OutputSink {
 public:
     void attach(int descriptor) { descriptor_ = descriptor; }
     void send(const ScreenOutput& output) override {
-        write_whole(descriptor_, output.bytes(), static_cast<std::size_t>(output.size()));
+        pass_on_output(descriptor_, output.bytes(), static_cast<std::size_t>(output.size()));
     }
 
 private:
@@ -67,7 +67,7 @@ Window window_now(int descriptor) {
 // Without an answer in time the row is unknown; it decides nothing the layer
 // sends, and the first column is where a fresh program most often starts.
 Cursor cursor_now(const Window& window) {
-    write_whole(STDOUT_FILENO, cursor_position_query, sizeof cursor_position_query - 1);
+    pass_on_output(STDOUT_FILENO, cursor_position_query, sizeof cursor_position_query - 1);
     const std::optional<CursorReport> report = terminal_input.await_cursor_report(report_wait_milliseconds);
     if (!report) return {window.left, window.top};
     return {std::clamp(report->column, window.left, window.right), std::clamp(report->row, window.top, window.bottom)};

@@ -75,3 +75,61 @@ TEST_F(AnsweredOnPipes, EveryQuestionArrivesBeforeTheProgramWaitsForItsAnswer) {
 }
 
 }  // namespace
+
+#include "console/console.hpp"
+#include "lifecycle/system_layer.hpp"
+#include "streams/pending_error.hpp"
+#include "streams/text_reading.hpp"
+#include "support/child_process.hpp"
+#include "support/failing_read.hpp"
+
+namespace quorvane::testing_support {
+namespace {
+
+// A read that fails while the bytes are there (interrupted, or nothing yet
+// on a descriptor left non-blocking) is made again: it is not the end of the
+// input, which would stop the run with 100.
+TEST(PlainBindingInput, ReadThatFailsOnTheWayIsMadeAgain) {
+    for (const int failure : {EINTR, EAGAIN}) {
+        SCOPED_TRACE(failure == EINTR ? "EINTR" : "EAGAIN");
+        const ChildRun run = run_in_child([failure] {
+            int input[2];
+            if (::pipe(input) != 0 || ::write(input[1], "y\n12\n", 5) != 5) ::_exit(1);
+            ::close(input[1]);
+            ::dup2(input[0], STDIN_FILENO);
+            lifecycle::start_system_layer();
+            console::bind_console();
+            FailingRead::install(2, failure);
+            const unsigned char answer = streams::read_answer(streams::standard_input());
+            const long double number = streams::read_number(streams::standard_input());
+            const std::string seen = std::string(1, static_cast<char>(answer)) + std::to_string(static_cast<int>(number)) +
+                                     " " + std::to_string(streams::pending_error());
+            ::write(STDOUT_FILENO, seen.data(), seen.size());
+        });
+        EXPECT_EQ(run.output, "y12 0");
+    }
+}
+
+// The real thing: a pipe made non-blocking while nothing is in it yet.
+TEST(PlainBindingInput, NonBlockingInputIsWaitedFor) {
+    const ChildRun run = run_in_child([] {
+        int input[2];
+        if (::pipe(input) != 0) ::_exit(1);
+        ::fcntl(input[0], F_SETFL, O_NONBLOCK);
+        if (::fork() == 0) {
+            ::usleep(50000);
+            ::write(input[1], "p\n", 2);
+            ::_exit(0);
+        }
+        ::close(input[1]);
+        ::dup2(input[0], STDIN_FILENO);
+        lifecycle::start_system_layer();
+        console::bind_console();
+        const unsigned char answer = streams::read_answer(streams::standard_input());
+        ::write(STDOUT_FILENO, &answer, 1);
+    });
+    EXPECT_EQ(run.output, "p");
+}
+
+}  // namespace
+}  // namespace quorvane::testing_support

@@ -1,0 +1,55 @@
+#include "console/descriptor_output.hpp"
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "streams/pending_error.hpp"
+
+namespace quorvane::console {
+
+namespace {
+
+// Another program sharing the descriptor may have made it non-blocking; the
+// bytes are then not refused, only early.
+bool wait_writable(int descriptor) {
+    for (;;) {
+        pollfd watched{descriptor, POLLOUT, 0};
+        const int result = ::poll(&watched, 1, -1);
+        if (result > 0) return (watched.revents & POLLNVAL) == 0;
+        if (errno != EINTR) return false;
+    }
+}
+
+}  // namespace
+
+bool write_whole(int descriptor, const void* bytes, std::size_t count) {
+    const char* next = static_cast<const char*>(bytes);
+    while (count > 0) {
+        const ssize_t written = ::write(descriptor, next, count);
+        if (written > 0) {
+            next += written;
+            count -= static_cast<std::size_t>(written);
+            continue;
+        }
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_writable(descriptor)) continue;
+        return false;
+    }
+    return true;
+}
+
+void pass_on_output(int descriptor, const void* bytes, std::size_t count) {
+    if (!write_whole(descriptor, bytes, count) && streams::pending_error() == 0) {
+        streams::set_pending_error(streams::error_write_refused);
+    }
+}
+
+bool is_character_device(int descriptor) {
+    struct stat status {};
+    return ::fstat(descriptor, &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+}  // namespace quorvane::console

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace quorvane::lifecycle {
+
+// Settles the arguments before the program starts anything. --help and
+// --version write their text on standard output and end the process with
+// status 0; any other argument is named in one line on standard error and
+// ends it with status 2, so a mistyped option never starts the dialogue or
+// touches the terminal. Returns only when there is no argument.
+void handle_command_line(int argument_count, const char* const* arguments);
+
+}  // namespace quorvane::lifecycle

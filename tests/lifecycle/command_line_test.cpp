@@ -1,0 +1,215 @@
+// The built program's command line: what --help and --version write, and
+// that any other argument is refused before anything starts, on a pipe and
+// on a terminal.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/child_process.hpp"
+
+namespace quorvane::testing_support {
+namespace {
+
+struct CommandLineRun {
+    ChildRun run;         // standard output and how the program ended
+    std::string errors;   // every byte written on standard error
+};
+
+// The arguments as execv takes them, the program's path first.
+std::vector<char*> argument_vector(std::vector<std::string>& arguments) {
+    std::vector<char*> vector{const_cast<char*>(QUORVANE_BINARY)};
+    for (std::string& argument : arguments) vector.push_back(argument.data());
+    vector.push_back(nullptr);
+    return vector;
+}
+
+std::string contents(std::FILE* file) {
+    std::rewind(file);
+    return read_to_end(::fileno(file));
+}
+
+// Standard input on /dev/null, so a program that ignored its arguments would
+// meet the end of its input and stop with 100 instead of waiting.
+CommandLineRun run_with_arguments(std::vector<std::string> arguments) {
+    std::FILE* errors = std::tmpfile();
+    const ChildRun run = run_in_child([&] {
+        ::dup2(::fileno(errors), STDERR_FILENO);
+        ::execv(QUORVANE_BINARY, argument_vector(arguments).data());
+        ::_exit(127);
+    });
+    CommandLineRun result{run, contents(errors)};
+    std::fclose(errors);
+    return result;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    if (start < text.size()) lines.push_back(text.substr(start) + "<no line end>");
+    return lines;
+}
+
+TEST(CommandLine, HelpTellsUsageOptionsStatusesAndManual) {
+    const CommandLineRun help = run_with_arguments({"--help"});
+    EXPECT_EQ(help.run.exit_code, 0);
+    EXPECT_EQ(help.errors, "");
+    const std::vector<std::string> lines = lines_of(help.run.output);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "Usage: quorvane [--help | --version]");
+    for (const char* expected : {"  --help ", "  --version ", "  0 ", "  2 ", "  100 ", "  106 ", "| quorvane",
+                                 "man quorvane"}) {
+        EXPECT_NE(help.run.output.find(expected), std::string::npos) << "no \"" << expected << "\" in the usage";
+    }
+    EXPECT_EQ(help.run.output.find('\r'), std::string::npos) << "the usage is plain text with line feeds";
+    EXPECT_EQ(run_with_arguments({"--version", "--help"}).run.output, help.run.output) << "--help wins";
+}
+
+TEST(CommandLine, VersionTellsReleaseAndOrigin) {
+    const CommandLineRun version = run_with_arguments({"--version"});
+    EXPECT_EQ(version.run.exit_code, 0);
+    EXPECT_EQ(version.errors, "");
+    const std::vector<std::string> lines = lines_of(version.run.output);
+    ASSERT_EQ(lines.size(), 2u) << version.run.output;
+    EXPECT_EQ(lines[0], "quorvane alpha-1.0.1");
+    EXPECT_EQ(lines[1].rfind("Built from ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[1].back(), '.') << lines[1];
+}
+
+struct RefusedCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string named;  // the argument as the message shows it
+};
+
+// Test listings name the case, not its bytes.
+void PrintTo(const RefusedCase& refused, std::ostream* out) { *out << refused.name; }
+
+class RefusedArgument : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedArgument, OneLineOnStandardErrorAndStatus2) {
+    const CommandLineRun refused = run_with_arguments(GetParam().arguments);
+    EXPECT_EQ(refused.run.exit_code, 2);
+    EXPECT_EQ(refused.run.output, "") << "nothing on standard output";
+    EXPECT_EQ(refused.errors, "quorvane: unknown argument '" + GetParam().named + "'; see quorvane --help\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, RefusedArgument,
+    ::testing::Values(RefusedCase{"an_unknown_option", {"--bogus"}, "--bogus"},
+                      RefusedCase{"a_short_option", {"-h"}, "-h"},
+                      RefusedCase{"a_word", {"help"}, "help"},
+                      RefusedCase{"an_option_with_a_value", {"--help=all"}, "--help=all"},
+                      RefusedCase{"the_end_of_options_mark", {"--"}, "--"},
+                      RefusedCase{"an_empty_argument", {""}, ""},
+                      RefusedCase{"a_known_option_then_an_unknown_one", {"--version", "extra"}, "extra"},
+                      RefusedCase{"the_first_unknown_of_several", {"one", "--help", "two"}, "one"},
+                      RefusedCase{"control_bytes_shown_as_question_marks", {"a\nb\x1b[2J"}, "a?b?[2J"}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+// A pseudo-terminal as the program's standard input and output, the
+// controlling terminal of its session; standard error goes to a file.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
+            throw std::runtime_error("no pseudo-terminal");
+        }
+        name_ = ::ptsname(master_);
+        // Held open throughout, so the terminal's settings outlive the
+        // program and can be read after it.
+        slave_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY);
+        ::fcntl(master_, F_SETFL, O_NONBLOCK);
+    }
+    ~PseudoTerminal() {
+        ::close(slave_);
+        ::close(master_);
+    }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    // The settings as `stty -g` prints them.
+    std::string settings() const {
+        std::FILE* stty = ::popen(("stty -g < " + name_).c_str(), "r");
+        const std::string text = read_to_end(::fileno(stty));
+        ::pclose(stty);
+        return text;
+    }
+
+    // Runs the program on the terminal; a program that does not end within
+    // a few seconds is killed, as it would be when it waits for a key.
+    int run(std::vector<std::string> arguments, std::FILE* errors) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setsid();
+            const int terminal = ::open(name_.c_str(), O_RDWR);
+            ::dup2(terminal, STDIN_FILENO);
+            ::dup2(terminal, STDOUT_FILENO);
+            ::dup2(::fileno(errors), STDERR_FILENO);
+            ::execv(QUORVANE_BINARY, argument_vector(arguments).data());
+            ::_exit(127);
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int status = 0;
+        while (::waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // What the program wrote on the terminal.
+    std::string shown() const {
+        std::string bytes;
+        char chunk[4096];
+        for (ssize_t got; (got = ::read(master_, chunk, sizeof chunk)) > 0;) bytes.append(chunk, static_cast<std::size_t>(got));
+        return bytes;
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    std::string name_;
+};
+
+TEST(CommandLine, OnATerminalTheSettingsStayAsTheyWere) {
+    struct TerminalCase {
+        std::string argument;
+        int status;
+    };
+    for (const TerminalCase& each : {TerminalCase{"--bogus", 2}, TerminalCase{"--help", 0},
+                                     TerminalCase{"--version", 0}}) {
+        PseudoTerminal terminal;
+        std::FILE* errors = std::tmpfile();
+        const std::string before = terminal.settings();
+        ASSERT_FALSE(before.empty()) << "stty read nothing";
+        EXPECT_EQ(terminal.run({each.argument}, errors), each.status) << each.argument;
+        EXPECT_EQ(terminal.settings(), before) << each.argument;
+        if (each.status == 2) {
+            EXPECT_EQ(terminal.shown(), "") << "not a byte on the terminal, not even an escape sequence";
+            EXPECT_EQ(contents(errors), "quorvane: unknown argument '--bogus'; see quorvane --help\n");
+        }
+        std::fclose(errors);
+    }
+}
+
+}  // namespace
+}  // namespace quorvane::testing_support
