@@ -1,163 +1,153 @@
-// The whole dialogue on arbitrary standard input, in plain mode: the program
-// of this build runs as a child with the input in a file and its output in
-// another. It must end in time, by itself, and only as the dialogue can end:
-// the normal exit (0), the end of the input (100), text that is not a
-// number (106) or a number too large to store (205).
+// The whole dialogue on arbitrary standard input, inside this process: the
+// plain binding's line reader takes the input from memory, standard output
+// goes into memory, and the run-time error stop and the normal end both come
+// back here instead of ending the process. The dialogue's state, both
+// standard streams, the pending code and the floating-point setting are set
+// up afresh before every run, as the start-up sets them.
 //
-// The child's coverage never reaches libFuzzer, so the target tells it what
-// the run showed instead: each road of the dialogue that the output bears
-// witness to, and how often, is a call of a function of its own, which the
-// coverage of this target counts. Inputs that reach a new road or go it more
-// often are kept, and the corpus does not shrink to a few bytes.
+// Every input must end only as the dialogue can end: the normal end, or a
+// stop for the end of the input (100), text that is not a number (106) or a
+// number too large to store (205). The output must begin with the banner,
+// end every line CR LF, and close with the credits line at the normal end;
+// a second run of the same input must give the same outcome and the same
+// bytes, so nothing of one run may leak into the next.
+//
+// The stop for a number too large is the x87 unit's overflow fault, which
+// arrives as SIGFPE; a handler of this target's own turns it into the stop,
+// as the program's fault handler does, and jumps back here.
 
-#include <poll.h>
-#include <sys/mman.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <signal.h>
 
-#include <array>
-#include <cerrno>
-#include <csignal>
+#include <cfenv>
+#include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <utility>
 
-#include "support/child_process.hpp"
+#include "console/descriptor_reading.hpp"
+#include "console/plain/plain_binding.hpp"
+#include "dialogue/dialogue_loop.hpp"
+#include "lifecycle/floating_point_setup.hpp"
+#include "lifecycle/signal_fault_numbers.hpp"
+#include "streams/pending_error.hpp"
+#include "streams/run_time_errors.hpp"
+#include "streams/text_stream.hpp"
 #include "support/dialogue_texts.hpp"
 
 namespace {
 
-// Generous beside the few milliseconds a run takes, even with sanitizers:
-// only a program that waits for input it will never get comes near it.
-constexpr int run_time_limit_ms = 10'000;
-
-const std::string& banner = quorvane::testing_support::dialogue_texts::piped_banner;
-const std::string& credits_line = quorvane::testing_support::dialogue_texts::piped_credits_line;
+using namespace quorvane;
+namespace texts = testing_support::dialogue_texts;
 
 void check(bool property) {
     if (!property) __builtin_trap();
 }
 
-int memory_file(const char* name) {
-    const int descriptor = memfd_create(name, MFD_CLOEXEC);
-    check(descriptor >= 0);
-    return descriptor;
-}
+// ---- Standard input from memory, through the plain binding's line reader.
 
-void write_all(int descriptor, const std::uint8_t* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t written = ::write(descriptor, bytes, count);
-        if (written < 0 && errno == EINTR) continue;
-        check(written > 0);
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
-    }
-}
-
-std::string read_all_from_start(int descriptor) {
-    std::string bytes;
-    char chunk[65536];
-    check(::lseek(descriptor, 0, SEEK_SET) == 0);
-    for (;;) {
-        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        check(got >= 0);
-        if (got == 0) return bytes;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-}
-
-// The child's three standard descriptors, each a file in memory.
-struct ChildFiles {
-    int input = memory_file("dialogue-input");
-    int output = memory_file("dialogue-output");
-    int errors = memory_file("dialogue-errors");
-    ~ChildFiles() {
-        ::close(input);
-        ::close(output);
-        ::close(errors);
-    }
+struct MemoryInput {
+    const std::uint8_t* bytes = nullptr;
+    std::size_t count = 0;
+    std::size_t next = 0;
 };
 
-pid_t start_program(const ChildFiles& files) {
-    const char* const arguments[] = {QUORVANE_BINARY, nullptr};
-    const pid_t child = quorvane::testing_support::start_program(arguments, {files.input, files.output, files.errors});
-    check(child > 0);
-    return child;
+MemoryInput memory_input;
+
+long read_from_memory(int, void* bytes, std::size_t capacity) {
+    const std::size_t left = memory_input.count - memory_input.next;
+    const std::size_t taken = left < capacity ? left : capacity;
+    std::memcpy(bytes, memory_input.bytes + memory_input.next, taken);
+    memory_input.next += taken;
+    return static_cast<long>(taken);
 }
 
-// Waits on a process descriptor, so the time limit costs no polling loop.
-bool ended_in_time(pid_t child) {
-    const int process = static_cast<int>(::syscall(SYS_pidfd_open, child, 0));
-    check(process >= 0);
-    pollfd waiting{process, POLLIN, 0};
-    int ready;
-    do {
-        ready = ::poll(&waiting, 1, run_time_limit_ms);
-    } while (ready < 0 && errno == EINTR);
-    ::close(process);
-    return ready > 0;
+// ---- Standard output into memory. Reserved once, so that a run allocates
+// nothing unless its output outgrows every earlier one.
+
+std::string shown;
+
+void show_in_memory(streams::TextStream& stream) {
+    shown.append(reinterpret_cast<const char*>(stream.buffer), static_cast<std::size_t>(stream.position));
+    stream.position = 0;
 }
 
-int wait_status(pid_t child) {
-    const int status = quorvane::testing_support::wait_for_end(child);
-    check(status != -1);
-    return status;
+void open_over_memory(streams::TextStream& stream) {
+    console::open_on_plain_descriptor(stream);
+    if (stream.mode == streams::StreamMode::output) stream.pass_on_when_full = show_in_memory;
 }
 
-// What marks each road in the output.
-constexpr std::string_view road_marks[] = {
-    "Enter first 'x' ",
-    "Showing slope.",
-    "Not showing slope.",
-    "y = ",
-    "The Equation:",
-    "x = ",
-    "The two points are the same",
-    "E+",
-    "-0.00",
-    "Do you want to try again (y or n)? ",
-    "This was produced",
-};
-constexpr int road_count = static_cast<int>(std::size(road_marks));
-// libFuzzer tells counts apart in powers of two; past this they add nothing.
-constexpr int counted_passes = 64;
+// ---- The ways back from the dialogue.
 
-template <int Road>
-[[gnu::noinline]] void road_taken() {
-    asm volatile("");
+constexpr streams::ErrorCode normal_end = 0;
+
+sigjmp_buf back_to_harness;
+volatile streams::ErrorCode stop_number = normal_end;
+const void* volatile stop_location = nullptr;
+
+[[noreturn]] void return_from_stop(streams::ErrorCode number, const void* location, const void*) {
+    stop_number = number;
+    stop_location = location;
+    siglongjmp(back_to_harness, 1);
 }
 
-template <int... Roads>
-constexpr auto road_table(std::integer_sequence<int, Roads...>) {
-    return std::array<void (*)(), sizeof...(Roads)>{road_taken<Roads>...};
+// The fault comes from the wait in an I/O check of the dialogue, never from
+// inside a library routine, so leaving the handler by a jump abandons no
+// half-done work. The kernel hands a signal handler a floating-point unit in
+// its initial state, and the jump keeps it so: no exception is left pending
+// to fire again.
+void on_floating_point_fault(int signal, siginfo_t* info, void* context) {
+    return_from_stop(lifecycle::fault_number(signal, info->si_code, false).number,
+                     reinterpret_cast<const void*>(static_cast<ucontext_t*>(context)->uc_mcontext.gregs[REG_RIP]),
+                     nullptr);
 }
 
-// One more entry for each way to end, so that the kind of end counts too.
-constexpr int end_kinds = 4;
-constexpr auto roads = road_table(std::make_integer_sequence<int, road_count + end_kinds>{});
+// libFuzzer installs its own handler for SIGFPE once it has started; this
+// one replaces it, for the runs only.
+void install_floating_point_fault_handler() {
+    struct sigaction action {};
+    action.sa_sigaction = on_floating_point_fault;
+    action.sa_flags = SA_SIGINFO | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGFPE, &action, nullptr);
+}
 
-void tell_roads(std::string_view shown, int exit_code) {
-    for (int road = 0; road < road_count; ++road) {
-        int passes = 0;
-        for (std::size_t at = shown.find(road_marks[road]);
-             at != std::string_view::npos && passes < counted_passes; at = shown.find(road_marks[road], at + 1)) {
-            roads[static_cast<std::size_t>(road)]();
-            ++passes;
-        }
+// ---- One run.
+
+dialogue::DialogueState dialogue_state;
+
+void set_up_run(const std::uint8_t* data, std::size_t size) {
+    lifecycle::set_up_floating_point();
+    memory_input = {data, size, 0};
+    shown.clear();
+    console::replace_descriptor_read(read_from_memory);
+    streams::assign_stream(streams::standard_output(), 1, open_over_memory);
+    streams::open_stream(streams::standard_output(), streams::StreamMode::output);
+    streams::assign_stream(streams::standard_input(), 0, open_over_memory);
+    streams::open_stream(streams::standard_input(), streams::StreamMode::input);
+    streams::install_error_stop(return_from_stop);
+    streams::clear_pending_error();
+    dialogue_state = dialogue::DialogueState{};
+    stop_number = normal_end;
+    stop_location = nullptr;
+}
+
+// Gives the outcome: the normal end or the number of the stop.
+streams::ErrorCode run_dialogue_once(const std::uint8_t* data, std::size_t size) {
+    set_up_run(data, size);
+    // The handler leaves the signal mask as it was, so the jump need not
+    // restore it.
+    if (sigsetjmp(back_to_harness, 0) == 0) {
+        dialogue::run_dialogue(dialogue_state);
     }
-    const int end_kind = exit_code == 0 ? 0 : exit_code == 100 ? 1 : exit_code == 106 ? 2 : 3;
-    roads[static_cast<std::size_t>(road_count + end_kind)]();
+    // What the exit sequence does with the dialogue's held output.
+    streams::pass_on_held_output(streams::standard_output());
+    return stop_number;
 }
 
-bool ends_with(std::string_view text, std::string_view end) {
-    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
+// ---- The properties.
 
 bool every_line_ends_cr_lf(std::string_view text) {
     for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
@@ -166,46 +156,67 @@ bool every_line_ends_cr_lf(std::string_view text) {
     return true;
 }
 
-// The properties of one run; gives what is wrong, or null.
-const char* violated_property(int status, std::string_view shown) {
-    if (!WIFEXITED(status)) return "the program was ended by a signal";
-    const int exit_code = WEXITSTATUS(status);
-    if (exit_code != 0 && exit_code != 100 && exit_code != 106 && exit_code != 205) return "unexpected exit code";
-    if (!shown.starts_with(banner)) return "the output does not begin with the banner";
-    // In plain mode nothing is echoed, so no line feed typed in the input
-    // reaches the output, and every line written ends CR LF.
-    if (!every_line_ends_cr_lf(shown)) return "a line of the output does not end CR LF";
-    if (exit_code == 0) {
-        if (!ends_with(shown, credits_line)) return "the normal exit came without the credits line last";
-    } else {
-        const std::string report_start = "Runtime error " + std::to_string(exit_code) + " at $";
-        if (shown.find(report_start) == std::string_view::npos) return "the stop came without its report";
+bool is_a_dialogue_end(streams::ErrorCode outcome) {
+    return outcome == normal_end || outcome == streams::error_end_of_input || outcome == streams::error_not_a_number ||
+           outcome == streams::error_floating_point_overflow;
+}
+
+const char* violated_property(streams::ErrorCode outcome, std::string_view output) {
+    if (!is_a_dialogue_end(outcome)) return "the dialogue ended in a way it cannot end";
+    if (outcome != normal_end && stop_location == nullptr) return "the stop came without its location";
+    if (!output.starts_with(texts::piped_banner)) return "the output does not begin with the banner";
+    if (!every_line_ends_cr_lf(output)) return "a line of the output does not end CR LF";
+    if (outcome == normal_end && !output.ends_with(texts::piped_credits_line)) {
+        return "the normal end came without the credits line last";
     }
     return nullptr;
 }
 
-[[noreturn]] void fail(const char* what, int status, const std::string& shown, int errors) {
-    std::fprintf(stderr, "dialogue_fuzz: %s (wait status %#x)\n--- output:\n%s\n--- standard error:\n%s\n", what,
-                 status, shown.c_str(), read_all_from_start(errors).c_str());
+[[noreturn]] void fail(const char* what, streams::ErrorCode outcome, std::string_view output) {
+    std::fprintf(stderr, "dialogue_fuzz: %s (outcome %d)\n--- output:\n%.*s\n", what, outcome,
+                 static_cast<int>(output.size()), output.data());
     __builtin_trap();
 }
+
+// A number too large for a double must still stop the dialogue as an
+// overflow here, or the floating-point setting of the runs is not the
+// program's and the target would miss every fault of that kind.
+void check_overflow_stops_the_dialogue() {
+    static constexpr std::string_view too_large = "Y\n1e4000\n";
+    const auto outcome = run_dialogue_once(reinterpret_cast<const std::uint8_t*>(too_large.data()), too_large.size());
+    if (outcome != streams::error_floating_point_overflow) {
+        fail("an overflow did not stop the dialogue", outcome, shown);
+    }
+}
+
+// The fuzzer's own arithmetic runs with every exception masked; the
+// program's setting unmasks three of them.
+struct FuzzerFloatingPoint {
+    std::fenv_t saved;
+    FuzzerFloatingPoint() { std::fegetenv(&saved); }
+    ~FuzzerFloatingPoint() { std::fesetenv(&saved); }
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ChildFiles files;
-    write_all(files.input, data, size);
-    check(::lseek(files.input, 0, SEEK_SET) == 0);
+    const FuzzerFloatingPoint fuzzer_floating_point;
+    static const bool set_up = [] {
+        install_floating_point_fault_handler();
+        shown.reserve(1 << 20);
+        check_overflow_stops_the_dialogue();
+        return true;
+    }();
+    check(set_up);
 
-    const pid_t child = start_program(files);
-    if (!ended_in_time(child)) {
-        ::kill(child, SIGKILL);
-        const int status = wait_status(child);
-        fail("the program did not end in time", status, read_all_from_start(files.output), files.errors);
+    const streams::ErrorCode outcome = run_dialogue_once(data, size);
+    if (const char* what = violated_property(outcome, shown)) fail(what, outcome, shown);
+
+    static std::string first_output;
+    first_output.assign(shown);
+    const streams::ErrorCode second_outcome = run_dialogue_once(data, size);
+    if (second_outcome != outcome || shown != first_output) {
+        fail("the same input gave another outcome or other bytes the second time", second_outcome, shown);
     }
-    const int status = wait_status(child);
-    const std::string shown = read_all_from_start(files.output);
-    if (const char* what = violated_property(status, shown)) fail(what, status, shown, files.errors);
-    tell_roads(shown, WEXITSTATUS(status));
     return 0;
 }

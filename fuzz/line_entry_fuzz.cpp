@@ -17,6 +17,7 @@ namespace {
 
 using namespace quorvane::console;
 using namespace quorvane::console::terminal;
+namespace streams = quorvane::streams;
 
 void check(bool property) {
     if (!property) __builtin_trap();
@@ -39,6 +40,10 @@ public:
         if (next_ == count_ || pause_before(next_)) return std::nullopt;
         return bytes_[next_++];
     }
+
+    std::optional<unsigned char> take_ready() override { return take_soon(); }
+
+    bool has_ended() const override { return ended(); }
 
     // Only the bytes just taken can be given back, in reverse order.
     void put_back(unsigned char byte) override {

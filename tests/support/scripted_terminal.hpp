@@ -10,22 +10,33 @@
 
 namespace quorvane::testing_support {
 
-// Input bytes in bursts: within a burst each byte follows at once, and the
-// end of a burst is a pause longer than the one that separates keys. After
-// the last burst the terminal has hung up.
+// Input bytes in bursts: within a burst each byte follows at once (as if
+// read together), and the end of a burst is a pause longer than the one
+// that separates keys. A burst that is terminal_event stands for an event
+// of the terminal that wakes the wait for the next key. After the last
+// burst the terminal has hung up.
 class ScriptedBytes final : public console::terminal::ByteSource {
 public:
+    static inline const std::string terminal_event{"\0terminal event", 15};
+
     explicit ScriptedBytes(std::vector<std::string> bursts) : bursts_(std::move(bursts)) {}
 
     std::optional<unsigned char> take() override {
         if (given_back_) return std::exchange(given_back_, std::nullopt);
-        while (burst_ < bursts_.size() && index_ == bursts_[burst_].size()) {
-            ++burst_;
-            index_ = 0;
+        for (; burst_ < bursts_.size(); ++burst_, index_ = 0) {
+            const std::string& burst = bursts_[burst_];
+            if (burst == terminal_event && index_ == 0) {
+                index_ = burst.size();
+                return std::nullopt;
+            }
+            if (index_ < burst.size()) return static_cast<unsigned char>(burst[index_++]);
         }
-        if (burst_ == bursts_.size()) return std::nullopt;
-        return static_cast<unsigned char>(bursts_[burst_][index_++]);
+        return std::nullopt;
     }
+
+    std::optional<unsigned char> take_ready() override { return take_soon(); }
+
+    bool has_ended() const override { return !given_back_ && burst_ == bursts_.size(); }
 
     std::optional<unsigned char> take_soon() override {
         if (given_back_) return std::exchange(given_back_, std::nullopt);

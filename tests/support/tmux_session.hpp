@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -20,42 +21,109 @@
 
 namespace quorvane::testing_support {
 
+// How the pane runs the program.
+struct PaneSetup {
+    // Printed before the program starts.
+    std::string output_before;
+    // Shell assignments the program is started with.
+    std::string environment = "LC_ALL= LC_CTYPE= LANG=C.UTF-8";
+    // A shell command run just before the program, such as a trap.
+    std::string shell_setup;
+    // Every byte the pane's programs write is kept, from the very start, for
+    // raw_output().
+    bool record_output = false;
+};
+
 // The built program in a real terminal emulator: a detached tmux session of
-// a fixed size on a private server, typed into with send-keys and read with
+// a fixed size on a private server whose socket lives in the session's own
+// temporary directory, typed into with send-keys and read with
 // capture-pane. The pane runs a shell script that saves the terminal state,
 // optionally prints something first, runs the program, and saves its exit
-// status and the terminal state after it.
+// status and the terminal state after it; or, as interactive_shell, an
+// interactive bash with job control, into which the test types commands.
+// The destructor removes the server, its socket and the directory.
 class TmuxSession {
 public:
     static constexpr auto patience = std::chrono::seconds(15);
 
-    TmuxSession(int columns, int rows, const std::string& output_before = "") : rows_(rows) {
-        char directory_template[] = "/tmp/quorvane-tmux-XXXXXX";
-        if (::mkdtemp(directory_template) == nullptr) throw std::runtime_error("no temporary directory");
-        directory_ = directory_template;
-        static int sessions_made = 0;
-        server_ = "quorvane-test-" + std::to_string(::getpid()) + "-" + std::to_string(++sessions_made);
+    TmuxSession(int columns, int rows, const std::string& output_before = "")
+        : TmuxSession(columns, rows, with_output_before(output_before)) {}
 
+    TmuxSession(int columns, int rows, const PaneSetup& setup) : rows_(rows) {
+        make_directory();
         std::ofstream script(directory_ + "/pane.sh");
         // A trap (not an ignore) keeps the shell alive through Ctrl+C while
         // the program gets SIGINT with its default disposition.
+        // No core file is left behind by a signal that dumps one.
         script << "trap : INT\n"
+               << "ulimit -c 0\n"
                << "echo $$ > '" << directory_ << "/shell.pid'\n"
                << "stty -g > '" << directory_ << "/stty.before'\n"
-               << "printf '%s' '" << output_before << "'\n"
-               << "LC_ALL= LC_CTYPE= LANG=C.UTF-8 '" << QUORVANE_BINARY << "'\n"
+               << "printf '%s' '" << setup.output_before << "'\n"
+               << setup.shell_setup << "\n"
+               << setup.environment << " '" << QUORVANE_BINARY << "'\n"
                << "echo $? > '" << directory_ << "/status.tmp'\n"
                << "stty -g > '" << directory_ << "/stty.after'\n"
                << "mv '" << directory_ << "/status.tmp' '" << directory_ << "/status'\n"
                << "exec sleep 3600\n";
         script.close();
-        tmux({"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns), "-y", std::to_string(rows),
-              "sh " + directory_ + "/pane.sh"});
+        start(columns, "sh " + directory_ + "/pane.sh", setup.record_output);
+    }
+
+    // An interactive bash with job control and the prompt "$ ", not yet
+    // running the program.
+    static std::unique_ptr<TmuxSession> interactive_shell(int columns, int rows) {
+        std::unique_ptr<TmuxSession> session(new TmuxSession(rows));
+        std::ofstream script(session->directory_ + "/pane.sh");
+        script << "ulimit -c 0\n"
+               << "echo $$ > '" << session->directory_ << "/shell.pid'\n"
+               << "exec env PS1='$ ' LC_ALL= LC_CTYPE= LANG=C.UTF-8 bash --norc --noprofile -i\n";
+        script.close();
+        session->start(columns, "sh " + session->directory_ + "/pane.sh", false);
+        return session;
+    }
+
+    // Whether tmux can be started at all; terminal tests skip without it.
+    static bool available() {
+        static const bool found = [] {
+            const char* const arguments[] = {"tmux", "-V", nullptr};
+            const int null_device = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+            const pid_t child = start_program(arguments, {-1, null_device, null_device});
+            if (null_device >= 0) ::close(null_device);
+            if (child < 0) return false;
+            const int status = wait_for_end(child);
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }();
+        return found;
     }
 
     ~TmuxSession() {
-        tmux({"kill-server"});
+        if (started_) tmux({"kill-server"});
         std::system(("rm -rf '" + directory_ + "'").c_str());
+    }
+
+    // A file in the session's directory, for a shell in the pane to write.
+    std::string file_path(const std::string& name) const { return directory_ + "/" + name; }
+    // Its first line; empty while it does not exist.
+    std::string file_text(const std::string& name) {
+        std::ifstream file(directory_ + "/" + name);
+        std::string text;
+        std::getline(file, text);
+        return text;
+    }
+
+    // Every byte written to the pane so far, with record_output.
+    std::string raw_output() {
+        std::ifstream file(directory_ + "/raw_output", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
+    }
+
+    // Sets the window's size, as a user dragging its edge does.
+    void resize(int columns, int rows) {
+        rows_ = rows;
+        tmux({"resize-window", "-x", std::to_string(columns), "-y", std::to_string(rows)});
     }
 
     TmuxSession(const TmuxSession&) = delete;
@@ -148,6 +216,40 @@ public:
     }
 
 private:
+    static PaneSetup with_output_before(const std::string& output_before) {
+        PaneSetup setup;
+        setup.output_before = output_before;
+        return setup;
+    }
+
+    explicit TmuxSession(int rows) : rows_(rows) { make_directory(); }
+
+    void make_directory() {
+        char directory_template[] = "/tmp/quorvane-tmux-XXXXXX";
+        if (::mkdtemp(directory_template) == nullptr) throw std::runtime_error("no temporary directory");
+        directory_ = directory_template;
+    }
+
+    // The session and, when asked, the recording of its output start in one
+    // command list, so the pane's first bytes are recorded too.
+    void start(int columns, const std::string& command, bool record_output) {
+        std::vector<std::string> arguments{"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns),
+                                           "-y", std::to_string(rows_), command};
+        if (record_output) {
+            arguments.insert(arguments.end(), {";", "pipe-pane", "cat > '" + directory_ + "/raw_output'"});
+        }
+        started_ = true;
+        try {
+            tmux(arguments);
+            // The size stays as set, whatever clients come and go.
+            tmux({"set-option", "-g", "window-size", "manual"});
+        } catch (...) {
+            // No destructor runs for an object whose constructor throws.
+            std::system(("rm -rf '" + directory_ + "'").c_str());
+            throw;
+        }
+    }
+
     static std::vector<std::string> lines_of(const std::string& text) {
         std::vector<std::string> lines;
         std::istringstream stream(text);
@@ -155,16 +257,9 @@ private:
         return lines;
     }
 
-    std::string file_text(const std::string& name) {
-        std::ifstream file(directory_ + "/" + name);
-        std::string text;
-        std::getline(file, text);
-        return text;
-    }
-
     // Runs tmux on the private server and gives what it printed.
     std::string tmux(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), {"tmux", "-u", "-L", server_});
+        arguments.insert(arguments.begin(), {"tmux", "-u", "-S", directory_ + "/socket"});
         std::vector<const char*> argv;
         for (const std::string& argument : arguments) argv.push_back(argument.c_str());
         argv.push_back(nullptr);
@@ -185,7 +280,15 @@ private:
 
     int rows_;
     std::string directory_;
-    std::string server_;
+    bool started_ = false;
+};
+
+// Terminal tests skip, with the reason, where tmux is not installed.
+class TerminalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed, so there is no terminal to run in";
+    }
 };
 
 }  // namespace quorvane::testing_support

@@ -99,12 +99,25 @@ void open_on_plain_descriptor(streams::TextStream& stream) {
         // (see refill); the exit sequence passes on what is left.
         stream.pass_on_when_full = show_on_descriptor;
     } else if (stream.mode == streams::StreamMode::input) {
+        // A stream opened afresh has read nothing ahead, and has not ended.
+        read_ahead = ReadAhead{};
         stream.fetch_line = fetch_line_from_descriptor;
     }
 }
 
 ConsoleBinding bind_plain_descriptors() {
     open_standard_streams(open_on_plain_descriptor);
+    return {clear_nothing, release_nothing};
+}
+
+void open_on_terminal_without_cursor_control(streams::TextStream& stream) {
+    open_on_plain_descriptor(stream);
+    // Whoever types sees each piece of the conversation as it is written.
+    if (stream.mode == streams::StreamMode::output) stream.pass_on_at_flush = show_on_descriptor;
+}
+
+ConsoleBinding bind_terminal_without_cursor_control() {
+    open_standard_streams(open_on_terminal_without_cursor_control);
     return {clear_nothing, release_nothing};
 }
 

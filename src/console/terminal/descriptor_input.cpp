@@ -21,17 +21,24 @@ long long monotonic_milliseconds() {
     return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-enum class Readiness { ready, timed_out, failed };
+enum class Readiness { ready, woken, timed_out, failed };
 
 // Waits until the descriptor can be read; an interrupted wait goes on with
-// what is left of the time.
-Readiness wait_readable(int descriptor, int milliseconds) {
+// what is left of the time. Only a wait without a time limit also watches
+// the event descriptor: the short waits inside a key leave the events to the
+// next wait for a key.
+Readiness wait_readable(int descriptor, int event_descriptor, int milliseconds) {
     const long long deadline = monotonic_milliseconds() + milliseconds;
     int left = milliseconds;
+    const bool watch_events = milliseconds == wait_forever && event_descriptor >= 0;
     for (;;) {
-        pollfd watched{descriptor, POLLIN, 0};
-        const int result = ::poll(&watched, 1, left);
-        if (result > 0) return (watched.revents & POLLNVAL) != 0 ? Readiness::failed : Readiness::ready;
+        pollfd watched[2] = {{descriptor, POLLIN, 0}, {event_descriptor, POLLIN, 0}};
+        const int result = ::poll(watched, watch_events ? 2 : 1, left);
+        if (result > 0) {
+            if ((watched[0].revents & POLLNVAL) != 0) return Readiness::failed;
+            if (watch_events && (watched[1].revents & POLLIN) != 0) return Readiness::woken;
+            return Readiness::ready;
+        }
         if (result == 0) return Readiness::timed_out;
         if (errno != EINTR) return Readiness::failed;
         if (milliseconds != wait_forever) {
@@ -53,8 +60,8 @@ bool DescriptorInput::read_more(int milliseconds) {
     }
     if (count_ == read_ahead_capacity) return false;
     for (;;) {
-        const Readiness readiness = wait_readable(descriptor_, milliseconds);
-        if (readiness == Readiness::timed_out) return false;
+        const Readiness readiness = wait_readable(descriptor_, event_descriptor_, milliseconds);
+        if (readiness == Readiness::timed_out || readiness == Readiness::woken) return false;
         if (readiness == Readiness::ready) {
             const long got = read_descriptor(descriptor_, ahead_ + count_, static_cast<std::size_t>(read_ahead_capacity - count_));
             if (got > 0) {
@@ -78,6 +85,8 @@ std::optional<unsigned char> DescriptorInput::take_waiting(int milliseconds) {
 }
 
 std::optional<unsigned char> DescriptorInput::take() { return take_waiting(wait_forever); }
+
+std::optional<unsigned char> DescriptorInput::take_ready() { return take_waiting(0); }
 
 std::optional<unsigned char> DescriptorInput::take_soon() { return take_waiting(key_pause_milliseconds); }
 

@@ -3,6 +3,7 @@
 namespace quorvane::console::terminal {
 
 void display(streams::TextStream& stream, TerminalIo& io) {
+    io.catch_up();
     io.output.clear();
     for (int index = 0; index < stream.position; ++index) io.screen.write_byte(stream.buffer[index], io.output);
     if (!io.output.empty()) io.sink.send(io.output);

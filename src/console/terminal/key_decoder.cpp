@@ -46,8 +46,13 @@ struct Parameters {
         }
     }
     int key_number() const { return numbers[0]; }
-    // Modifier 1 is none, 2 is Shift; 3 and up add Alt, Ctrl or Meta.
-    bool plain_or_shifted() const { return count == 0 || numbers[1] <= 2; }
+    // Modifier 1 is none, 2 is Shift; 3 and up add Alt, Ctrl or Meta. The
+    // modifier is the second number; in the older form without a ';' it is
+    // the only one, except where that number names the key (CSI n ~).
+    bool plain_or_shifted(bool first_number_names_key) const {
+        if (count > 0) return numbers[1] <= 2;
+        return first_number_names_key || numbers[0] <= 2;
+    }
 };
 
 // Reads parameter and intermediate bytes up to the final byte. Gives the
@@ -102,17 +107,31 @@ Decoded control_sequence(ByteSource& source) {
     }
     source.put_back(*first);
     const std::optional<unsigned char> final_byte = read_to_final(source, parameters);
-    if (!final_byte || parameters.foreign || !parameters.plain_or_shifted()) return skipped;
-    if (*final_byte == '~') return tilde_key(parameters.key_number());
+    if (!final_byte || parameters.foreign) return skipped;
+    const bool tilde_form = *final_byte == '~';
+    if (!parameters.plain_or_shifted(tilde_form)) return skipped;
+    if (tilde_form) return tilde_key(parameters.key_number());
     return cursor_key(*final_byte);
+}
+
+// The numeric keypad in application mode: SS3 M is its Enter, SS3 j to n
+// are * + , - . and SS3 p to y the digits 0 to 9. Its slash is the special
+// key the console reports for it.
+std::optional<Decoded> keypad_key(unsigned char final_byte) {
+    if (final_byte == 'M') return key_of(typed(key_enter));
+    if (final_byte == 'o') return key_of(special_key(scan_keypad_slash));
+    if (final_byte >= 'j' && final_byte <= 'n')
+        return key_of(typed(static_cast<unsigned char>('*' + (final_byte - 'j'))));
+    if (final_byte >= 'p' && final_byte <= 'y')
+        return key_of(typed(static_cast<unsigned char>('0' + (final_byte - 'p'))));
+    return std::nullopt;
 }
 
 Decoded single_shift_sequence(ByteSource& source) {
     Parameters parameters;
     const std::optional<unsigned char> final_byte = read_to_final(source, parameters);
-    if (!final_byte || parameters.foreign || !parameters.plain_or_shifted()) return skipped;
-    // The keypad's slash in application mode.
-    if (*final_byte == 'o') return key_of(special_key(scan_keypad_slash));
+    if (!final_byte || parameters.foreign || !parameters.plain_or_shifted(false)) return skipped;
+    if (const std::optional<Decoded> keypad = keypad_key(*final_byte)) return *keypad;
     return cursor_key(*final_byte);
 }
 
@@ -158,10 +177,19 @@ Decoded escaped(ByteSource& source, bool utf8_terminal, AltPrefix alt) {
     return skipped;
 }
 
+// A terminal that sends CR LF for Enter sends both at once: a LF already
+// there after the CR is part of the same Enter.
+Decoded carriage_return(ByteSource& source) {
+    if (const std::optional<unsigned char> next = source.take_ready(); next && *next != streams::line_feed) {
+        source.put_back(*next);
+    }
+    return key_of(typed(key_enter));
+}
+
 Decoded key_from(ByteSource& source, unsigned char first, bool utf8_terminal, AltPrefix alt) {
     switch (first) {
         case streams::escape: return escaped(source, utf8_terminal, alt);
-        case '\r':
+        case streams::carriage_return: return carriage_return(source);
         case streams::line_feed: return key_of(typed(key_enter));
         case streams::delete_byte: return key_of(typed(key_backspace));
         case streams::null_byte: return skipped;

@@ -33,6 +33,22 @@ public:
         if (stream_.position > stream_.end) stream_.end = stream_.position;
     }
 
+    // After a stop the shell has written on the screen: the part of the line
+    // typed so far is written again where the cursor stands now, and the
+    // cursor put back at the position, so typing goes on where it shows.
+    void write_typed_part_again() {
+        for (int index = 0; index < stream_.end; ++index) echo(stream_.buffer[index]);
+        for (int index = stream_.end; index > stream_.position; --index) {
+            if (!step_back_across_wrap(stream_.buffer[index - 1], false)) echo(streams::backspace);
+        }
+    }
+
+    // Any change of the terminal since the last key: a new window is taken
+    // by the screen; after a stop the line is shown again.
+    void catch_up() {
+        if (io_.catch_up() == TerminalChange::resumed) write_typed_part_again();
+    }
+
 private:
     bool act_on_special(unsigned char scan_code) {
         switch (scan_code) {
@@ -54,11 +70,16 @@ private:
         echo(byte);
     }
 
+    // A byte whose cell sent the cursor on to the next row is erased where
+    // it stands, in the last column of the row above, and the cursor stays
+    // there: the screen shows the line that will be read.
     void erase_one() {
         if (stream_.position != stream_.end || stream_.position == 0) return;
-        echo(streams::backspace);
-        echo(blank);
-        echo(streams::backspace);
+        if (!step_back_across_wrap(stream_.buffer[stream_.position - 1], true)) {
+            echo(streams::backspace);
+            echo(blank);
+            echo(streams::backspace);
+        }
         --stream_.position;
         --stream_.end;
     }
@@ -71,7 +92,15 @@ private:
     void left() {
         if (stream_.position == 0) return;
         --stream_.position;
-        echo(streams::backspace);
+        if (!step_back_across_wrap(stream_.buffer[stream_.position], false)) echo(streams::backspace);
+    }
+
+    // In the first column, the byte just before the cursor stands in the
+    // last column of the row above when its cell wrapped the cursor on.
+    bool step_back_across_wrap(unsigned char byte_before_cursor, bool blank_the_cell) {
+        return io_.screen.cursor().column == io_.screen.window().left &&
+               TerminalScreen::fills_a_cell(byte_before_cursor) &&
+               io_.screen.back_across_wrap(io_.output, blank_the_cell);
     }
 
     void home() {
@@ -111,13 +140,16 @@ void enter_line(streams::TextStream& stream, TerminalIo& io) {
     for (;;) {
         editor.note_furthest();
         const std::optional<KeyCode> key = decode_key(io.input, io.utf8_terminal);
-        if (!key) {
+        if (!key && io.input.has_ended()) {
             stream.position = 0;
             stream.end = 0;
             return;
         }
         io.output.clear();
-        const bool finished = editor.act(*key);
+        // Woken by the terminal or not, a change is taken in before the next
+        // echo, so the echo goes where the terminal's cursor stands.
+        editor.catch_up();
+        const bool finished = key && editor.act(*key);
         if (!io.output.empty()) io.sink.send(io.output);
         if (finished) return;
     }

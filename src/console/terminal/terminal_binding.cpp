@@ -1,10 +1,18 @@
 // Everything the layer sends to the terminal (output post-processing is off,
 // so each byte does exactly this; no colour is ever set, the terminal's own
 // colours serve):
-//   ESC [ 6 n          once at binding: asks where the cursor stands; the
-//                      answer ESC [ row ; column R is read back as input
+//   ESC [ 6 n          at binding, and again after a return from a stop or a
+//                      change of the window's size: asks where the cursor
+//                      stands; the answer ESC [ row ; column R is read back
+//                      as input
 //   ESC [ H ESC [ 2 J  clear screen: cursor to the top-left cell, then blank
 //                      the whole window
+//   ESC [ A            line entry, stepping back from the first column over
+//                      a cell that wrapped: cursor one row up ...
+//   ESC [ n C          ... then n columns right, to the last column (not
+//                      sent in a window one column wide) ...
+//   ESC [ K            ... and, erasing, blank from there to the end of the
+//                      row: that one cell, the cursor staying on it
 //   BS  (8)            cursor one column left (never sent in the first column)
 //   LF  (10)           cursor one row down in the same column; on the bottom
 //                      row the terminal scrolls the window up one row
@@ -17,6 +25,7 @@
 #include "console/terminal/terminal_binding.hpp"
 
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +38,7 @@
 #include "console/terminal/locale_character_set.hpp"
 #include "console/terminal/terminal_guard.hpp"
 #include "console/terminal/terminal_io.hpp"
+#include "console/terminal/terminal_signals.hpp"
 #include "streams/text_stream.hpp"
 
 namespace quorvane::console::terminal {
@@ -50,11 +60,17 @@ private:
     int descriptor_ = -1;
 };
 
+class FollowedTerminal final : public TerminalWatch {
+public:
+    TerminalChange catch_up(TerminalScreen& screen) override;
+};
+
 DescriptorInput terminal_input;
 DescriptorSink terminal_sink;
+FollowedTerminal followed_terminal;
 TerminalScreen terminal_screen{unknown_size_window, {1, 1}, false};
 ScreenOutput terminal_output;
-TerminalIo terminal_io{terminal_input, terminal_sink, terminal_screen, terminal_output, false};
+TerminalIo terminal_io{terminal_input, terminal_sink, terminal_screen, terminal_output, false, &followed_terminal};
 
 Window window_now(int descriptor) {
     winsize size{};
@@ -64,13 +80,33 @@ Window window_now(int descriptor) {
     return {1, 1, size.ws_col, size.ws_row};
 }
 
-// Without an answer in time the row is unknown; it decides nothing the layer
-// sends, and the first column is where a fresh program most often starts.
-Cursor cursor_now(const Window& window) {
+// Without an answer in time the cursor stays where it was believed to be:
+// at the start, the first column, where a fresh program most often starts.
+Cursor cursor_now(const Window& window, Cursor believed) {
     pass_on_output(STDOUT_FILENO, cursor_position_query, sizeof cursor_position_query - 1);
     const std::optional<CursorReport> report = terminal_input.await_cursor_report(report_wait_milliseconds);
-    if (!report) return {window.left, window.top};
+    if (!report) return believed;
     return {std::clamp(report->column, window.left, window.right), std::clamp(report->row, window.top, window.bottom)};
+}
+
+TerminalChange FollowedTerminal::catch_up(TerminalScreen& screen) {
+    const TerminalEvents events = take_terminal_events();
+    if (!events.resumed && !events.resized) return TerminalChange::none;
+    const Window window = window_now(STDOUT_FILENO);
+    // A job in the background may not ask: the terminal's answer would be
+    // typed into the job that has the terminal.
+    const Cursor cursor = holds_foreground() ? cursor_now(window, screen.cursor()) : screen.cursor();
+    screen.follow(window, cursor);
+    return events.resumed ? TerminalChange::resumed : TerminalChange::resized;
+}
+
+// The terminal decodes UTF-8 unless the locale names another character set
+// (C and POSIX name none, and are what many terminals run under), or when
+// the terminal itself says it does.
+bool takes_utf8(int input_descriptor) {
+    termios mode{};
+    const bool says_utf8 = ::tcgetattr(input_descriptor, &mode) == 0 && (mode.c_iflag & IUTF8) != 0;
+    return says_utf8 || !locale_names_other_character_set();
 }
 
 void show_on_terminal(streams::TextStream& stream) { display(stream, terminal_io); }
@@ -96,13 +132,13 @@ void clear_terminal_screen() {
 
 ConsoleBinding bind_terminal() {
     const Window window = window_now(STDOUT_FILENO);
-    terminal_io.utf8_terminal = locale_is_utf8();
-    terminal_input.attach(STDIN_FILENO);
+    terminal_io.utf8_terminal = takes_utf8(STDIN_FILENO);
     terminal_sink.attach(STDOUT_FILENO);
     // The mode comes first, so that the cursor report is neither echoed nor
     // held back until a line is complete.
     take_terminal(STDIN_FILENO, STDOUT_FILENO);
-    terminal_screen = TerminalScreen(window, cursor_now(window), terminal_io.utf8_terminal);
+    terminal_input.attach(STDIN_FILENO, terminal_event_descriptor());
+    terminal_screen = TerminalScreen(window, cursor_now(window, {window.left, window.top}), terminal_io.utf8_terminal);
 
     open_standard_streams(open_on_terminal);
     return {clear_terminal_screen, restore_terminal};

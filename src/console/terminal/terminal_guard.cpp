@@ -6,41 +6,25 @@
 
 #include <csignal>
 
+#include "console/terminal/terminal_signals.hpp"
+
 namespace quorvane::console::terminal {
 
 namespace {
 
 struct SavedTerminal {
     int descriptor = -1;
-    termios state{};
+    termios found{};       // as the program found it
+    termios line_entry{};  // line entry's mode
 };
 
 // The input terminal first; the output terminal only when it is another
 // device. Written before any handler can read them, and never again.
 SavedTerminal saved_terminals[2];
 volatile sig_atomic_t saved_count = 0;
-
-constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-
-void restore_then_end(int signal_number) {
-    restore_terminal();
-    // SA_RESETHAND has put the default action back; the signal stays
-    // blocked while this handler runs, and ends the process as it returns.
-    ::raise(signal_number);
-}
-
-// A signal the program was started with ignored stays ignored.
-void install_ending_handlers() {
-    for (const int signal_number : ending_signals) {
-        struct sigaction previous {};
-        if (::sigaction(signal_number, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN) continue;
-        struct sigaction action {};
-        action.sa_handler = restore_then_end;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
-        ::sigaction(signal_number, &action, nullptr);
-    }
-}
+// Whether line entry's mode is set, so that a restore after a stop or at the
+// end never sets the terminal of a job that has it meanwhile.
+volatile sig_atomic_t mode_is_set = 0;
 
 bool same_device(int first, int second) {
     struct stat first_status {};
@@ -64,34 +48,65 @@ void set_input_mode(termios& mode) {
 
 void set_output_mode(termios& mode) { mode.c_oflag &= ~static_cast<tcflag_t>(OPOST); }
 
+bool has_mode(int descriptor, const termios& expected) {
+    termios now{};
+    if (::tcgetattr(descriptor, &now) != 0) return false;
+    return now.c_iflag == expected.c_iflag && now.c_oflag == expected.c_oflag && now.c_lflag == expected.c_lflag;
+}
+
+void set_line_entry_mode() {
+    for (int index = 0; index < saved_count; ++index) {
+        ::tcsetattr(saved_terminals[index].descriptor, TCSANOW, &saved_terminals[index].line_entry);
+    }
+    mode_is_set = 1;
+}
+
 }  // namespace
 
 void take_terminal(int input_descriptor, int output_descriptor) {
     const bool one_device = same_device(input_descriptor, output_descriptor);
     int count = 0;
-    if (::tcgetattr(input_descriptor, &saved_terminals[count].state) == 0) {
+    if (::tcgetattr(input_descriptor, &saved_terminals[count].found) == 0) {
         saved_terminals[count++].descriptor = input_descriptor;
     }
-    if (!one_device && ::tcgetattr(output_descriptor, &saved_terminals[count].state) == 0) {
+    if (!one_device && ::tcgetattr(output_descriptor, &saved_terminals[count].found) == 0) {
         saved_terminals[count++].descriptor = output_descriptor;
     }
-    saved_count = count;
-    install_ending_handlers();
-
     for (int index = 0; index < count; ++index) {
-        const SavedTerminal& saved = saved_terminals[index];
-        termios mode = saved.state;
+        SavedTerminal& saved = saved_terminals[index];
+        saved.line_entry = saved.found;
         const bool is_input = saved.descriptor == input_descriptor;
-        if (is_input) set_input_mode(mode);
-        if (!is_input || one_device) set_output_mode(mode);
-        ::tcsetattr(saved.descriptor, TCSANOW, &mode);
+        if (is_input) set_input_mode(saved.line_entry);
+        if (!is_input || one_device) set_output_mode(saved.line_entry);
     }
+    saved_count = count;
+    install_terminal_signal_handlers();
+    set_line_entry_mode();
 }
 
 void restore_terminal() {
+    if (mode_is_set == 0) return;
     for (int index = 0; index < saved_count; ++index) {
-        ::tcsetattr(saved_terminals[index].descriptor, TCSANOW, &saved_terminals[index].state);
+        ::tcsetattr(saved_terminals[index].descriptor, TCSANOW, &saved_terminals[index].found);
     }
+    mode_is_set = 0;
+}
+
+bool holds_foreground() {
+    if (saved_count == 0) return false;
+    const pid_t foreground = ::tcgetpgrp(saved_terminals[0].descriptor);
+    return foreground >= 0 && foreground == ::getpgrp();
+}
+
+bool retake_terminal() {
+    if (saved_count == 0 || !holds_foreground()) return false;
+    bool all_in_mode = true;
+    for (int index = 0; index < saved_count; ++index) {
+        all_in_mode = all_in_mode && has_mode(saved_terminals[index].descriptor, saved_terminals[index].line_entry);
+    }
+    if (all_in_mode && mode_is_set != 0) return false;
+    set_line_entry_mode();
+    return true;
 }
 
 }  // namespace quorvane::console::terminal

@@ -4,9 +4,8 @@ namespace quorvane::console::terminal {
 
 // Holds the terminal's state as the program found it, and puts it back on
 // every way out: the release at the end of the run (normal end, run-time
-// error stop, fault), and the signals that end a program from outside
-// (SIGINT, SIGTERM, SIGHUP, SIGQUIT), which restore and then end the process
-// by the same signal with its default action.
+// error stop, fault), and every signal that ends or stops the program from
+// outside (see terminal_signals).
 
 // Remembers the state of the input terminal (and of the output terminal
 // when it is another one), installs the signal handlers, then sets line
@@ -16,8 +15,18 @@ namespace quorvane::console::terminal {
 // plain key.
 void take_terminal(int input_descriptor, int output_descriptor);
 
-// Puts the remembered state back; harmless when called again.
-// Async-signal-safe: nothing but tcsetattr.
+// Puts the remembered state back; harmless when called again, and when the
+// terminal is not held. Async-signal-safe: nothing but tcsetattr.
 void restore_terminal();
+
+// Sets line entry's mode again after the program was stopped, when it is the
+// terminal's foreground job; nothing otherwise, since the terminal then
+// belongs to another job. Gives true when the mode had to be set, that is
+// when someone else had the terminal meanwhile. Async-signal-safe.
+bool retake_terminal();
+
+// True while the program is the terminal's foreground job: only then may it
+// ask the terminal anything, whose answer would otherwise go to another job.
+bool holds_foreground();
 
 }  // namespace quorvane::console::terminal

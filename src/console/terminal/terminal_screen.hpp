@@ -39,7 +39,23 @@ public:
     // Blanks the window; the cursor goes to its top-left cell.
     void clear(ScreenOutput& output);
 
+    // True for the bytes the single-character write shows in a cell of their
+    // own, moving the cursor on: all but the bell, backspace, line feed and
+    // carriage return.
+    static bool fills_a_cell(unsigned char byte);
+
+    // From the first column, back to the last column of the row above, where
+    // the cell that sent the cursor on at once stands; the cell is blanked
+    // too when told. False in the top row, where there is no row above.
+    bool back_across_wrap(ScreenOutput& output, bool blank_the_cell);
+
+    // The window has another size, or the terminal's cursor stands elsewhere
+    // than this model knows: both are taken as the terminal gives them, the
+    // cursor moved inside the window.
+    void follow(Window window, Cursor cursor);
+
     Cursor cursor() const { return cursor_; }
+    Window window() const { return window_; }
 
 private:
     void next_row(ScreenOutput& output);

@@ -21,7 +21,7 @@ TEST(DescriptorInput, ReadThatFailsAfterPollSaidReadyIsMadeAgain) {
         ASSERT_EQ(::pipe(keys), 0);
         ASSERT_EQ(::write(keys[1], "ab", 2), 2);
         console::terminal::DescriptorInput input;
-        input.attach(keys[0]);
+        input.attach(keys[0], -1);
         FailingRead::install(2, failure);
         EXPECT_EQ(input.take(), 'a');
         EXPECT_EQ(input.take_soon(), 'b');

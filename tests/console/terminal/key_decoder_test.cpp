@@ -48,7 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DecoderCase{"end in four forms", {"\x1b[F\x1bOF\x1b[4~\x1b[8~x"}, {end, end, end, end, x}},
                       DecoderCase{"shift acts as alone", {"\x1b[1;2D\x1b[1;2H\x1b[4;2~x"}, {left, home, end, x}},
                       DecoderCase{"ctrl and alt do nothing", {"\x1b[1;5D\x1b[1;3C\x1b[1;5H\x1b[4;3~x"}, {x}},
-                      DecoderCase{"keypad slash", {"\x1bOox"}, {special_key(scan_keypad_slash), x}}));
+                      DecoderCase{"keypad slash", {"\x1bOox"}, {special_key(scan_keypad_slash), x}},
+                      DecoderCase{"shift in the form without ';'", {"\x1b[2D\x1bO2Cx"}, {left, right, x}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplicationKeypad, SequenceDecoding,
+    ::testing::Values(DecoderCase{"enter", {"\x1bOMx"}, {typed(key_enter), x}},
+                      DecoderCase{"operators and point", {"\x1bOj\x1bOk\x1bOl\x1bOm\x1bOnx"},
+                                  {typed('*'), typed('+'), typed(','), typed('-'), typed('.'), x}},
+                      DecoderCase{"digits", {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOyx"},
+                                  {typed('0'), typed('1'), typed('2'), typed('3'), typed('4'), typed('5'), typed('6'),
+                                   typed('7'), typed('8'), typed('9'), x}}));
 
 INSTANTIATE_TEST_SUITE_P(
     SkippedWhole, SequenceDecoding,
@@ -63,7 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DecoderCase{"alt with a letter", {"\x1bqx"}, {x}},
                       DecoderCase{"alt with an arrow, ESC ESC form", {"\x1b\x1b[Dx"}, {x}},
                       DecoderCase{"alt with Enter and Backspace", {"\x1b\r\x1b\x7fx"}, {x}},
-                      DecoderCase{"alt with a character of two bytes", {"\x1b\xc3\xa9x"}, {x}}));
+                      DecoderCase{"alt with a character of two bytes", {"\x1b\xc3\xa9x"}, {x}},
+                      DecoderCase{"ctrl arrows without ';'", {"\x1b[5D\x1b[5C\x1bO5D\x1bO3C\x1bOd\x1bOcx"}, {x}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    EnterAsTerminalsSendIt, SequenceDecoding,
+    ::testing::Values(DecoderCase{"CR LF in one read is one Enter", {"1\r\n2"}, {typed('1'), typed(key_enter), typed('2')}},
+                      DecoderCase{"CR then LF after a pause are two", {"1\r", "\n2"},
+                                  {typed('1'), typed(key_enter), typed(key_enter), typed('2')}},
+                      DecoderCase{"CR CR LF is two", {"\r\r\nx"}, {typed(key_enter), typed(key_enter), x}},
+                      DecoderCase{"LF LF is two", {"\n\nx"}, {typed(key_enter), typed(key_enter), x}},
+                      DecoderCase{"CR at the end of the input", {"\r"}, {typed(key_enter)}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, SequenceDecoding,
@@ -75,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecoderCase{"ESC ESC before a pause is skipped", {"\x1b\x1b", "x"}, {x}}));
 
 TEST(SingleBytes, EnterBackspaceAndTheRestAsTyped) {
-    EXPECT_EQ(decode_all({"\r\n\x7f\x08\x13\x19\x1a\x09\x03 ~"}, true),
+    EXPECT_EQ(decode_all({"\n\r\x7f\x08\x13\x19\x1a\x09\x03 ~"}, true),
               (std::vector<KeyCode>{typed(key_enter), typed(key_enter), typed(key_backspace), typed(key_backspace),
                                     typed(19), typed(25), typed(26), typed(9), typed(3), typed(' '), typed('~')}));
     EXPECT_EQ(decode_all({std::string("a\0b", 3)}, true), (std::vector<KeyCode>{typed('a'), typed('b')}));

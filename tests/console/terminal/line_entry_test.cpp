@@ -28,18 +28,20 @@ protected:
     // Keys in bursts; a burst ending in ESC is Esc alone.
     void type(std::vector<std::string> bursts) {
         source_ = std::make_unique<ScriptedBytes>(std::move(bursts));
-        io_ = std::make_unique<TerminalIo>(TerminalIo{*source_, sink, screen, output_, true});
+        io_ = std::make_unique<TerminalIo>(TerminalIo{*source_, sink, screen, output_, true, watch});
         enter_line(stream, *io_);
     }
 
     // Takes the next line from the same keys.
     void next_line() { enter_line(stream, *io_); }
 
+
     std::string line() const { return std::string(reinterpret_cast<const char*>(stream.buffer), stream.end); }
 
     streams::TextStream stream;
     TerminalScreen screen{window, {11, 1}, true};
     RecordingSink sink;
+    TerminalWatch* watch = nullptr;
 
 private:
     std::unique_ptr<ScriptedBytes> source_;
@@ -148,13 +150,54 @@ TEST_F(LineEntry, Utf8CharactersAreStoredAsTheirByteAndEchoedAsTyped) {
     EXPECT_EQ(sink.all(), "é€\r\n");
 }
 
-TEST_F(LineEntry, EchoWrapsAtTheRightEdgeAndErasingNeverGoesBackARow) {
+TEST_F(LineEntry, EchoWrapsAtTheRightEdgeAndErasingGoesBackARow) {
     // Ten characters fill the row from column 11; the cursor wraps at once.
-    // A backspace in the first column of the next row cannot reach the
-    // character above, though the line loses it.
-    type({"0123456789\x7f\r"});
-    EXPECT_EQ(line(), "012345678\r\n");
-    EXPECT_EQ(sink.all(), "0123456789\r\n \b\r\n");
+    // A backspace in the first column of the next row goes up to the last
+    // column, blanks the 9 there and stays on that cell.
+    // A character typed there wraps again; erasing it and then the 8 to its
+    // left ends with the cursor on the 8's cell.
+    type({"0123456789\x7f" "8\x7f\x7f"});
+    EXPECT_EQ(sink.all(), "0123456789\r\n" "\x1b[A\x1b[19C\x1b[K" "8\r\n" "\x1b[A\x1b[19C\x1b[K" "\b \b");
+    EXPECT_EQ(screen.cursor(), (Cursor{19, 1}));
+}
+
+TEST_F(LineEntry, LeftAndHomeGoBackAcrossTheWrap) {
+    type({std::string("0123456789ab") + left + left + left + home + "X" + end + "\r"});
+    EXPECT_EQ(line(), "X123456789ab\r\n");
+    EXPECT_EQ(sink.all(), "0123456789\r\nab" "\b\b" "\x1b[A\x1b[19C" + std::string(9, '\b') +
+                              "X" "123456789\r\nab" "\r\n");
+}
+
+// A terminal that returns from a stop at the given call of catch_up (line
+// entry makes one before each key's echo and one when woken), the shell
+// having left the cursor at the start of row 4.
+class ResumingTerminal final : public TerminalWatch {
+public:
+    explicit ResumingTerminal(int resuming_call) : calls_left_(resuming_call) {}
+    TerminalChange catch_up(TerminalScreen& screen) override {
+        if (--calls_left_ != 0) return TerminalChange::none;
+        screen.follow(screen.window(), {1, 4});
+        return TerminalChange::resumed;
+    }
+
+private:
+    int calls_left_;
+};
+
+TEST_F(LineEntry, AfterAStopTheTypedPartIsWrittenAgainAtTheNewCursor) {
+    ResumingTerminal terminal(6);
+    watch = &terminal;
+    type({std::string("abc") + left + left, ScriptedBytes::terminal_event, "\x7f" + std::string(end) + "\x7fX\r"});
+    // Written again from column 1 of row 4, then back to the position after
+    // the a; there Backspace does nothing, at the end it erases the c.
+    EXPECT_EQ(sink.writes, (std::vector<std::string>{"a", "b", "c", "\b", "\b", "abc\b\b", "bc", "\b \b", "X", "\r\n"}));
+    EXPECT_EQ(line(), "abX\r\n");
+}
+
+TEST_F(LineEntry, AWakeWithoutAChangeWritesNothing) {
+    type({"ab", ScriptedBytes::terminal_event, "\r"});
+    EXPECT_EQ(sink.writes, (std::vector<std::string>{"a", "b", "\r\n"}));
+    EXPECT_EQ(line(), "ab\r\n");
 }
 
 TEST_F(LineEntry, LinesPastedTogetherComeOneAtATime) {

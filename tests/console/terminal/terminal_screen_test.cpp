@@ -86,6 +86,31 @@ TEST(TerminalClearScreen, HomesTheCursorAndBlanksTheWindow) {
     EXPECT_EQ(screen.cursor(), (Cursor{1, 1}));
 }
 
+TEST(StepBackAcrossTheWrap, GoesToTheLastColumnOfTheRowAboveOnlyFromTheFirstColumn) {
+    struct Case {
+        Window window;
+        Cursor start;
+        bool blank;
+        bool stepped;
+        const char* bytes;
+        Cursor cursor;
+    };
+    const Case cases[] = {
+        {small_window, {1, 2}, true, true, "\x1b[A\x1b[4C\x1b[K", {5, 1}},
+        {small_window, {1, 3}, false, true, "\x1b[A\x1b[4C", {5, 2}},
+        {small_window, {1, 1}, true, false, "", {1, 1}},  // no row above
+        {small_window, {2, 2}, true, false, "", {2, 2}},  // not the first column
+        {{1, 1, 1, 3}, {1, 2}, true, true, "\x1b[A\x1b[K", {1, 1}},  // one column: no move right
+    };
+    for (const Case& c : cases) {
+        TerminalScreen screen(c.window, c.start, true);
+        ScreenOutput output;
+        EXPECT_EQ(screen.back_across_wrap(output, c.blank), c.stepped) << c.bytes;
+        EXPECT_EQ(std::string(output.bytes(), output.size()), c.bytes);
+        EXPECT_EQ(screen.cursor(), c.cursor) << c.bytes;
+    }
+}
+
 TEST(TerminalDisplay, ShowsTheBufferInOneWriteAndEmptiesIt) {
     TerminalScreen screen(small_window, {1, 1}, true);
     ScreenOutput output;

@@ -12,12 +12,17 @@
 #include <vector>
 
 #include "support/dialogue_texts.hpp"
+#include "support/screen_rows.hpp"
 #include "support/tmux_session.hpp"
 
 namespace quorvane::testing_support {
 namespace {
 
-using Rows = std::vector<std::string>;
+using TerminalCycles = TerminalTest;
+using TerminalIdle = TerminalTest;
+using TerminalLineEditing = TerminalTest;
+using TerminalState = TerminalTest;
+using TerminalWrapAndScroll = TerminalTest;
 
 const std::string form_question(dialogue_texts::form_question);
 const std::string slope_question(dialogue_texts::slope_question);
@@ -31,35 +36,6 @@ constexpr const char* right = "\x1b[C";
 constexpr const char* home = "\x1b[H";
 constexpr const char* end = "\x1b[F";
 constexpr const char* up = "\x1b[A";
-
-// A question as it stands before its answer is typed: capture-pane drops
-// the trailing blank.
-std::string asked(const std::string& question) { return question.substr(0, question.size() - 1); }
-
-Rows operator+(Rows first, const Rows& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
-std::string dump(const Rows& rows) {
-    std::ostringstream text;
-    for (const std::string& row : rows) text << '|' << row << "|\n";
-    return text.str();
-}
-
-// Waits for the whole visible screen to be the rows, blank rows below them.
-#define EXPECT_SCREEN(session, ...)                                                                         \
-    do {                                                                                                    \
-        const Rows expected_rows = __VA_ARGS__;                                                             \
-        EXPECT_TRUE((session).wait_for_screen(expected_rows))                                               \
-            << "expected:\n" << dump(expected_rows) << "shown:\n" << dump((session).screen());              \
-    } while (false)
-
-// Types a line and waits until the program shows the next thing it asks.
-void answer(TmuxSession& session, const std::string& typed, const std::string& next_row) {
-    session.type(typed + "\r");
-    ASSERT_TRUE(session.wait_for_row(next_row)) << "waiting for |" << next_row << "|\n" << dump(session.screen());
-}
 
 void type_points(TmuxSession& session, const char* x1, const char* y1, const char* x2, const char* y2,
                  const std::string& enter = "\r") {
@@ -92,7 +68,7 @@ void expect_terminal_state_restored(TmuxSession& session) {
     EXPECT_EQ(session.terminal_state_after(), session.terminal_state_before());
 }
 
-TEST(TerminalCycles, FirstBannerWhereTheCursorStoodLaterOnesAtTheTopCreditsAlone) {
+TEST_F(TerminalCycles, FirstBannerWhereTheCursorStoodLaterOnesAtTheTopCreditsAlone) {
     TmuxSession session(80, 24, "Some output before\n");
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", "Enter first 'x'");
@@ -116,7 +92,7 @@ TEST(TerminalCycles, FirstBannerWhereTheCursorStoodLaterOnesAtTheTopCreditsAlone
     expect_terminal_state_restored(session);
 }
 
-TEST(TerminalCycles, PointSlopeWithTheWalkthrough) {
+TEST_F(TerminalCycles, PointSlopeWithTheWalkthrough) {
     TmuxSession session(80, 30);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "p", asked(slope_question));
@@ -147,7 +123,7 @@ TEST(TerminalCycles, PointSlopeWithTheWalkthrough) {
                                          asked(try_again)});
 }
 
-TEST(TerminalCycles, PointSlopeWithoutTheWalkthroughThenAnUnmatchedSlopeAnswer) {
+TEST_F(TerminalCycles, PointSlopeWithoutTheWalkthroughThenAnUnmatchedSlopeAnswer) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "P", asked(slope_question));
@@ -175,7 +151,7 @@ TEST(TerminalCycles, PointSlopeWithoutTheWalkthroughThenAnUnmatchedSlopeAnswer) 
     EXPECT_SCREEN(session, banner + Rows{form_question + "p", asked(slope_question), "Y", "", asked(try_again)});
 }
 
-TEST(TerminalCycles, EnterAsLineFeedDrivesTheSameCycle) {
+TEST_F(TerminalCycles, EnterAsLineFeedDrivesTheSameCycle) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     session.type("y\n");
@@ -187,7 +163,7 @@ TEST(TerminalCycles, EnterAsLineFeedDrivesTheSameCycle) {
     EXPECT_EQ(session.exit_status(), 0);
 }
 
-TEST(TerminalLineEditing, BackspaceInBothCodesCtrlSEscAndCtrlY) {
+TEST_F(TerminalLineEditing, BackspaceInBothCodesCtrlSEscAndCtrlY) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", "Enter first 'x'");
@@ -203,7 +179,7 @@ TEST(TerminalLineEditing, BackspaceInBothCodesCtrlSEscAndCtrlY) {
     EXPECT_SCREEN(session, slope_intercept_cycle("4", "5", "6", "13", "y = 4.00x  - 11.000"));
 }
 
-TEST(TerminalLineEditing, OverwriteAtThePositionHomeRightEndAndIgnoredKeys) {
+TEST_F(TerminalLineEditing, OverwriteAtThePositionHomeRightEndAndIgnoredKeys) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", "Enter first 'x'");
@@ -218,7 +194,7 @@ TEST(TerminalLineEditing, OverwriteAtThePositionHomeRightEndAndIgnoredKeys) {
     EXPECT_SCREEN(session, slope_intercept_cycle("1", "5", "3", "13", "y = 4.00x  + 1.000"));
 }
 
-TEST(TerminalLineEditing, ALineHoldsAtMost254Bytes) {
+TEST_F(TerminalLineEditing, ALineHoldsAtMost254Bytes) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", "Enter first 'x'");
@@ -257,7 +233,7 @@ Rows last_rows(const Rows& rows, std::size_t count, std::size_t height) {
     return Rows(rows.begin() + static_cast<long>(count - height), rows.begin() + static_cast<long>(count));
 }
 
-TEST(TerminalWrapAndScroll, ANarrowShortWindowWrapsAtOnceAndScrollsARowAtATime) {
+TEST_F(TerminalWrapAndScroll, ANarrowShortWindowWrapsAtOnceAndScrollsARowAtATime) {
     constexpr std::size_t width = 40;
     constexpr std::size_t height = 8;
     TmuxSession session(width, height);
@@ -293,7 +269,7 @@ TEST(TerminalWrapAndScroll, ANarrowShortWindowWrapsAtOnceAndScrollsARowAtATime) 
     EXPECT_EQ(session.history(), everything) << dump(session.history());
 }
 
-TEST(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
+TEST_F(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", "Enter first 'x'");
@@ -305,7 +281,7 @@ TEST(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
     expect_terminal_state_restored(session);
 }
 
-TEST(TerminalState, RestoredAfterCtrlC) {
+TEST_F(TerminalState, RestoredAfterCtrlC) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     session.type("ab\x03");
@@ -313,7 +289,7 @@ TEST(TerminalState, RestoredAfterCtrlC) {
     expect_terminal_state_restored(session);
 }
 
-TEST(TerminalState, RestoredAfterTerminationAndHangUpSignals) {
+TEST_F(TerminalState, RestoredAfterTerminationAndHangUpSignals) {
     for (const int signal_number : {SIGTERM, SIGHUP}) {
         TmuxSession session(80, 24);
         ASSERT_TRUE(session.wait_for_row(asked(form_question)));
@@ -352,7 +328,7 @@ long write_calls(int pid) {
     return -1;
 }
 
-TEST(TerminalIdle, WaitingCostsNoCpuAndAKeyCostsOneWrite) {
+TEST_F(TerminalIdle, WaitingCostsNoCpuAndAKeyCostsOneWrite) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     const int pid = session.program_pid();

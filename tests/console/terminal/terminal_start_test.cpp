@@ -4,6 +4,7 @@
 
 #include "console/terminal/cursor_report.hpp"
 #include "console/terminal/locale_character_set.hpp"
+#include "console/terminal/terminal_type.hpp"
 
 namespace quorvane::console::terminal {
 namespace {
@@ -49,6 +50,22 @@ TEST(LocaleCharacterSet, TheFirstSetVariableDecides) {
         EXPECT_EQ(names_utf8_locale(c.lc_all, c.lc_ctype, c.lang), c.utf8)
             << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_ctype ? c.lc_ctype : "-") << " " << (c.lang ? c.lang : "-");
     }
+}
+
+TEST(LocaleCharacterSet, OnlyANamedCharacterSetOtherThanUtf8CountsAgainstUtf8) {
+    EXPECT_FALSE(names_other_character_set(nullptr, nullptr, "C"));
+    EXPECT_FALSE(names_other_character_set(nullptr, nullptr, "POSIX"));
+    EXPECT_FALSE(names_other_character_set(nullptr, nullptr, nullptr));
+    EXPECT_FALSE(names_other_character_set(nullptr, nullptr, "de_DE@euro"));
+    EXPECT_FALSE(names_other_character_set(nullptr, "C.UTF-8", "en_US.ISO-8859-1"));
+    EXPECT_TRUE(names_other_character_set(nullptr, nullptr, "en_US.ISO-8859-1"));
+    EXPECT_TRUE(names_other_character_set("ru_RU.KOI8-R", nullptr, "C.UTF-8"));
+}
+
+TEST(TerminalType, DumbEmacsAndCons25AreNotDrivenWithCursorControl) {
+    for (const char* type : {"dumb", "emacs", "cons25"}) EXPECT_FALSE(follows_cursor_control(type)) << type;
+    for (const char* type : {"xterm-256color", "screen", "linux", "dumber", ""}) EXPECT_TRUE(follows_cursor_control(type)) << type;
+    EXPECT_TRUE(follows_cursor_control(nullptr));
 }
 
 }  // namespace

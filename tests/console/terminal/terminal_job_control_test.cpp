@@ -1,0 +1,101 @@
+// The program on a real terminal under job control and the signals that end
+// it: whatever stops or ends it, the shell gets its terminal back as it was.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include "support/dialogue_texts.hpp"
+#include "support/screen_rows.hpp"
+#include "support/tmux_session.hpp"
+
+namespace quorvane::testing_support {
+namespace {
+
+using TerminalJobControl = TerminalTest;
+using TerminalEndingSignals = TerminalTest;
+
+const std::string form_question(dialogue_texts::form_question);
+
+// The state letter of /proc/pid/stat: T while stopped.
+char process_state(int pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    const std::size_t after_name = stat.rfind(')');
+    return after_name == std::string::npos || after_name + 2 >= stat.size() ? '?' : stat[after_name + 2];
+}
+
+// Types a command at the shell's prompt that writes `stty -g` to the file,
+// and gives what it wrote.
+std::string shell_terminal_state(TmuxSession& session, const std::string& name) {
+    session.type("stty -g > '" + session.file_path(name) + "'\r");
+    std::string state;
+    session.wait_until([&] { return !(state = session.file_text(name)).empty(); });
+    return state;
+}
+
+TEST_F(TerminalJobControl, AStopFromOutsideGivesTheShellItsTerminalAndFgTakesItBack) {
+    const std::unique_ptr<TmuxSession> session = TmuxSession::interactive_shell(80, 24);
+    ASSERT_TRUE(session->wait_for_row("$"));
+    const std::string before = shell_terminal_state(*session, "stty.before");
+    ASSERT_FALSE(before.empty());
+    session->type(std::string("'") + QUORVANE_BINARY + "'\r");
+    ASSERT_TRUE(session->wait_for_row(asked(form_question)));
+    session->type("yx");
+    ASSERT_TRUE(session->wait_for_row(form_question + "yx"));
+
+    const int pid = session->program_pid();
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTSTP);
+    ASSERT_TRUE(session->wait_until([&] { return process_state(pid) == 'T'; }));
+    EXPECT_EQ(shell_terminal_state(*session, "stty.stopped"), before);
+
+    // Back in the foreground the typed part stands again where the cursor
+    // is, and editing goes on there: Backspace takes the x, Enter the y.
+    session->type("fg\r");
+    ASSERT_TRUE(session->wait_until([&] {
+        const Rows rows = session->screen();
+        const std::pair<int, int> cursor = session->cursor();
+        return cursor.second >= 0 && rows[static_cast<std::size_t>(cursor.second)] == "yx" && cursor.first == 2;
+    })) << dump(session->screen());
+    session->type("\x7f");
+    ASSERT_TRUE(session->wait_until([&] { return session->cursor().first == 1; })) << dump(session->screen());
+    answer(*session, "", std::string(dialogue_texts::first_x_prompt).substr(0, 15));
+
+    session->type("\x03");
+    EXPECT_EQ(shell_terminal_state(*session, "stty.after"), before);
+}
+
+TEST_F(TerminalEndingSignals, EachRestoresTheTerminalThenEndsTheProgramBySignal) {
+    for (const int signal_number :
+         {SIGABRT, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPIPE, SIGSYS}) {
+        TmuxSession session(80, 24);
+        ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+        const int pid = session.program_pid();
+        ASSERT_GT(pid, 0);
+        ::kill(pid, signal_number);
+        EXPECT_EQ(session.exit_status(), 128 + signal_number) << strsignal(signal_number);
+        EXPECT_FALSE(session.terminal_state_before().empty());
+        EXPECT_EQ(session.terminal_state_after(), session.terminal_state_before()) << strsignal(signal_number);
+    }
+}
+
+TEST_F(TerminalEndingSignals, OneIgnoredAtTheStartStaysIgnored) {
+    PaneSetup setup;
+    setup.shell_setup = "trap '' USR1";
+    TmuxSession session(80, 24, setup);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    const int pid = session.program_pid();
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGUSR1);
+    answer(session, "y", std::string(dialogue_texts::first_x_prompt).substr(0, 15));
+    session.type("\x03");
+    EXPECT_EQ(session.exit_status(), 128 + SIGINT);
+    EXPECT_EQ(session.terminal_state_after(), session.terminal_state_before());
+}
+
+}  // namespace
+}  // namespace quorvane::testing_support
