@@ -22,6 +22,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-wine-console-XXXXXX")
 socket="quorvane-wine-$$"
 cleanup() {
     tmux -L "$socket" kill-server 2>/dev/null
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket"
     rm -rf "$work"
 }
 trap cleanup EXIT
