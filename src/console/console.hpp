@@ -2,9 +2,9 @@
 
 namespace quorvane::console {
 
-// Binds the standard streams to the terminal when standard input and
-// standard output are both terminals, to the plain descriptors otherwise;
-// a terminal whose type the layer does not drive gets the plain
+// Binds the standard streams to the terminal (or the console) when standard
+// input and standard output are both that, to the plain descriptors
+// otherwise; a terminal whose type the layer does not drive gets the plain
 // descriptors' lines with the kernel's own echo.
 // Each stream is opened and followed by the I/O check.
 void bind_console();

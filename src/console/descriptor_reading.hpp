@@ -14,6 +14,10 @@ using DescriptorRead = long (*)(int descriptor, void* bytes, std::size_t count);
 // with errno set.
 long read_descriptor(int descriptor, void* bytes, std::size_t count);
 
+// Blocks until the descriptor has bytes or has ended; gives false when it
+// cannot be waited on at all.
+bool wait_until_readable(int descriptor);
+
 // Puts the read in place; nullptr gives back the system's.
 void replace_descriptor_read(DescriptorRead read);
 

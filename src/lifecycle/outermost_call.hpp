@@ -13,6 +13,11 @@ namespace quorvane::lifecycle {
     // location after the call inside the caller.
     asm volatile(
         "andq $-16, %%rsp\n\t"
+#ifdef _WIN32
+        // The routine may store its register arguments in the 32 bytes
+        // above its return location.
+        "subq $32, %%rsp\n\t"
+#endif
         "xorl %%ebp, %%ebp\n\t"
         "call *%0\n\t"
         "ud2"

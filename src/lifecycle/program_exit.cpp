@@ -1,11 +1,10 @@
 #include "lifecycle/program_exit.hpp"
 
-#include <unistd.h>
-
 #include <csignal>
 
 #include "console/console.hpp"
 #include "lifecycle/fault_handler.hpp"
+#include "lifecycle/process_end.hpp"
 #include "lifecycle/report_stream.hpp"
 #include "lifecycle/run_time_error_report.hpp"
 #include "streams/pending_error.hpp"
@@ -50,7 +49,7 @@ volatile std::sig_atomic_t exiting = 0;
     // a fault ends the process the system's way.
     remove_fault_handler();
     // Nothing buffered is left behind that exit() would have to flush.
-    _exit(exit_code);
+    end_process(exit_code);
 }
 
 }  // namespace
@@ -72,6 +71,6 @@ void normal_exit() {
 
 bool exit_sequence_started() { return exiting != 0; }
 
-void end_process_at_once() { _exit(exit_code); }
+void end_process_at_once() { end_process(exit_code); }
 
 }  // namespace quorvane::lifecycle

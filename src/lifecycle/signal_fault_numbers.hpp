@@ -1,15 +1,8 @@
 #pragma once
 
-#include "streams/run_time_errors.hpp"
+#include "lifecycle/fault_number.hpp"
 
 namespace quorvane::lifecycle {
-
-struct FaultNumber {
-    streams::ErrorCode number;
-    // Whether the floating-point unit is set up afresh before the report,
-    // so that an exception still pending in it cannot fire again.
-    bool reinitialise_floating_point;
-};
 
 // A quotient too large for its register, or any other integer result that
 // does not fit; the floating-point unit had no part in it.

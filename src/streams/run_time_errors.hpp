@@ -25,6 +25,7 @@ inline constexpr ErrorCode error_floating_point_underflow = 206;
 inline constexpr ErrorCode error_invalid_floating_point_operation = 207;
 inline constexpr ErrorCode error_arithmetic_overflow = 215;
 inline constexpr ErrorCode error_access_violation = 216;
+inline constexpr ErrorCode error_system_fault = 217;
 inline constexpr ErrorCode error_privileged_instruction = 218;
 inline constexpr ErrorCode error_unknown_fault = 255;
 
@@ -53,6 +54,7 @@ inline constexpr RunTimeErrorMeaning run_time_errors[] = {
     {error_invalid_floating_point_operation, "invalid floating-point operation", true},
     {error_arithmetic_overflow, "integer overflow", true},
     {error_access_violation, "access violation", true},
+    {error_system_fault, "a fault the system reports as an error of its own", false},
     {error_privileged_instruction, "privileged instruction", true},
     {error_unknown_fault, "a fault of no other kind, such as a breakpoint", true},
 };

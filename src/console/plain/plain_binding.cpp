@@ -1,7 +1,5 @@
 #include "console/plain/plain_binding.hpp"
 
-#include <poll.h>
-
 #include <cerrno>
 
 #include "console/descriptor_output.hpp"
@@ -30,17 +28,6 @@ void show_on_descriptor(streams::TextStream& stream) {
     stream.position = 0;
 }
 
-// Blocks until the descriptor has bytes or has ended; gives false when it
-// cannot be waited on at all.
-bool wait_readable(int descriptor) {
-    for (;;) {
-        pollfd watched{descriptor, POLLIN, 0};
-        const int result = ::poll(&watched, 1, -1);
-        if (result > 0) return (watched.revents & POLLNVAL) == 0;
-        if (errno != EINTR) return false;
-    }
-}
-
 // Gives false once the descriptor has no more bytes; a read error counts as
 // the end of the input.
 bool refill(int descriptor) {
@@ -63,7 +50,7 @@ bool refill(int descriptor) {
         if (got < 0 && errno == EINTR) continue;
         // Another program sharing the descriptor may have made it
         // non-blocking: nothing is there yet, which is not the end.
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_readable(descriptor)) continue;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && wait_until_readable(descriptor)) continue;
         read_ahead.ended = true;
         return false;
     }
