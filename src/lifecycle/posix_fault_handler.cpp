@@ -13,8 +13,8 @@
 #include "lifecycle/guarded_read.hpp"
 #include "lifecycle/program_exit.hpp"
 #include "lifecycle/signal_fault_numbers.hpp"
-#include "lifecycle/x86_division_divisor.hpp"
-#include "lifecycle/x86_instruction_prefixes.hpp"
+#include "lifecycle/instruction_reading.hpp"
+#include "lifecycle/quotient_overflow.hpp"
 #include "lifecycle/x86_privileged_instruction.hpp"
 #include "streams/pending_error.hpp"
 
@@ -81,14 +81,6 @@ AddressingState addressing_at_fault(const greg_t* registers) {
     return state;
 }
 
-// The bytes at the location, as many as can be read up to the longest
-// instruction: the code may end where the readable memory does.
-int read_instruction(std::uintptr_t location, unsigned char (&instruction)[longest_instruction]) {
-    int readable = 0;
-    while (readable < longest_instruction && read_guarded(location + readable, &instruction[readable], 1)) ++readable;
-    return readable;
-}
-
 // The thread's segment bases are not in the saved context; the conversion
 // step runs on the thread that faulted, whose bases are still those.
 void add_segment_bases(AddressingState& state) {
@@ -98,24 +90,6 @@ void add_segment_bases(AddressingState& state) {
     if (::syscall(SYS_arch_prctl, ARCH_GET_GS, &base) == 0) state.gs_base = base;
 }
 
-// A divisor that cannot be found or read leaves the fault a division by
-// zero, the name the kernel gives both.
-bool divisor_is_non_zero(std::uintptr_t location, AddressingState addressing) {
-    unsigned char instruction[longest_instruction];
-    const int readable = read_instruction(location, instruction);
-    add_segment_bases(addressing);
-    const Divisor divisor = find_divisor(instruction, readable, location, addressing);
-    switch (divisor.place) {
-        case Divisor::Place::in_register: return divisor.value != 0;
-        case Divisor::Place::in_memory: {
-            std::uint64_t value = 0;
-            return read_guarded(divisor.address, &value, static_cast<std::size_t>(divisor.size)) && value != 0;
-        }
-        case Divisor::Place::unknown: break;
-    }
-    return false;
-}
-
 // What the kernel reports as a general protection fault, a trap or an
 // integer division fault is told apart by the instruction at the fault. It
 // is read here, not in the handler: a read that faults is escaped only
@@ -123,9 +97,10 @@ bool divisor_is_non_zero(std::uintptr_t location, AddressingState addressing) {
 void refine_fault(RecordedFault& fault) {
     const auto location = reinterpret_cast<std::uintptr_t>(fault.location);
     if (fault.signal == SIGFPE && fault.signal_code == FPE_INTDIV) {
-        // The quotient did not fit: the unit was not touched, so it is not
-        // set up afresh either.
-        if (divisor_is_non_zero(location, fault.addressing)) fault.fault = integer_overflow_fault;
+        // The kernel names a quotient that did not fit a division by zero
+        // too. The unit was not touched, so it is not set up afresh either.
+        add_segment_bases(fault.addressing);
+        if (quotient_did_not_fit(location, fault.addressing)) fault.fault = integer_overflow_fault;
         return;
     }
     if (fault.signal_code != SI_KERNEL) return;

@@ -7,6 +7,7 @@
 #include "lifecycle/fault_handler.hpp"
 #include "lifecycle/floating_point_setup.hpp"
 #include "lifecycle/program_exit.hpp"
+#include "lifecycle/quotient_overflow.hpp"
 #include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {
@@ -19,6 +20,9 @@ constexpr std::size_t conversion_stack_size = 64 * 1024;
 // Every routine may store its four register arguments just above its
 // return location.
 constexpr std::uintptr_t argument_home_area = 32;
+
+constexpr DWORD integer_division_by_zero = 0xC0000094;
+constexpr DWORD integer_overflow = 0xC0000095;
 
 alignas(16) unsigned char conversion_stack[conversion_stack_size];
 
@@ -54,12 +58,40 @@ void resume_in_conversion_step(CONTEXT& context) {
     context.Rip = reinterpret_cast<DWORD64>(&convert_fault);
 }
 
+// The thread environment block that gs points at keeps its own address at
+// 0x30 (what NtCurrentTeb reads, spelled out: GCC 12 takes that intrinsic's
+// read of gs:0x30 for a read past an array).
+std::uint64_t thread_block_address() {
+    std::uint64_t address;
+    asm("movq %%gs:0x30, %0" : "=r"(address));
+    return address;
+}
+
+AddressingState addressing_at_fault(const CONTEXT& context) {
+    AddressingState state;
+    state.registers = {context.Rax, context.Rcx, context.Rdx, context.Rbx, context.Rsp, context.Rbp,
+                       context.Rsi, context.Rdi, context.R8,  context.R9,  context.R10, context.R11,
+                       context.R12, context.R13, context.R14, context.R15};
+    // In 64-bit code gs holds the thread's environment block; fs is unused.
+    state.gs_base = thread_block_address();
+    return state;
+}
+
+// Windows tells a quotient that did not fit from a zero divisor itself, but
+// Wine on Linux gets the same signal for both and names them both a division
+// by zero: the divisor tells them apart there too. Guarded reads never fault
+// here, so this is done at once.
+DWORD division_exception_code(DWORD exception_code, const CONTEXT& context) {
+    if (exception_code != integer_division_by_zero) return exception_code;
+    return quotient_did_not_fit(context.Rip, addressing_at_fault(context)) ? integer_overflow : exception_code;
+}
+
 LONG redirect_to_stop(EXCEPTION_POINTERS* exception) {
     if (exit_sequence_started()) end_process_at_once();
     EXCEPTION_RECORD& record = *exception->ExceptionRecord;
     CONTEXT& context = *exception->ContextRecord;
-    recorded_fault = {exception_fault_number(record.ExceptionCode), reinterpret_cast<const void*>(context.Rip),
-                      reinterpret_cast<const void*>(context.Rbp)};
+    recorded_fault = {exception_fault_number(division_exception_code(record.ExceptionCode, context)),
+                      reinterpret_cast<const void*>(context.Rip), reinterpret_cast<const void*>(context.Rbp)};
     record.ExceptionCode = 0;
     resume_in_conversion_step(context);
     return EXCEPTION_CONTINUE_EXECUTION;
