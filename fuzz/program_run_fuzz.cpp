@@ -13,9 +13,7 @@
 // coverage of this target counts. Inputs that reach a new road or go it more
 // often are kept, and the corpus does not shrink to a few bytes.
 
-#include <poll.h>
 #include <sys/mman.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
