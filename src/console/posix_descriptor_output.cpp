@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "console/posix_descriptor_wait.hpp"
 #include "streams/pending_error.hpp"
 
 namespace quorvane::console {
@@ -14,14 +15,7 @@ namespace {
 
 // Another program sharing the descriptor may have made it non-blocking; the
 // bytes are then not refused, only early.
-bool wait_writable(int descriptor) {
-    for (;;) {
-        pollfd watched{descriptor, POLLOUT, 0};
-        const int result = ::poll(&watched, 1, -1);
-        if (result > 0) return (watched.revents & POLLNVAL) == 0;
-        if (errno != EINTR) return false;
-    }
-}
+bool wait_writable(int descriptor) { return wait_for_descriptor(descriptor, POLLOUT); }
 
 }  // namespace
 

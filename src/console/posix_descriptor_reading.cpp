@@ -5,6 +5,8 @@
 
 #include <cerrno>
 
+#include "console/posix_descriptor_wait.hpp"
+
 namespace quorvane::console {
 
 namespace {
@@ -17,14 +19,7 @@ DescriptorRead active_read = system_read;
 
 long read_descriptor(int descriptor, void* bytes, std::size_t count) { return active_read(descriptor, bytes, count); }
 
-bool wait_until_readable(int descriptor) {
-    for (;;) {
-        pollfd watched{descriptor, POLLIN, 0};
-        const int result = ::poll(&watched, 1, -1);
-        if (result > 0) return (watched.revents & POLLNVAL) == 0;
-        if (errno != EINTR) return false;
-    }
-}
+bool wait_until_readable(int descriptor) { return wait_for_descriptor(descriptor, POLLIN); }
 
 void replace_descriptor_read(DescriptorRead read) { active_read = read != nullptr ? read : system_read; }
 
