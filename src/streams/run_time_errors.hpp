@@ -54,7 +54,7 @@ inline constexpr RunTimeErrorMeaning run_time_errors[] = {
     {error_invalid_floating_point_operation, "invalid floating-point operation", true},
     {error_arithmetic_overflow, "integer overflow", true},
     {error_access_violation, "access violation", true},
-    {error_system_fault, "a fault the system reports as an error of its own", false},
+    {error_system_fault, "a fault the system reports as an error of its own", true},
     {error_privileged_instruction, "privileged instruction", true},
     {error_unknown_fault, "a fault of no other kind, such as a breakpoint", true},
 };
