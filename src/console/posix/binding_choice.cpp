@@ -5,8 +5,9 @@
 #include <cstdlib>
 
 #include "console/plain/plain_binding.hpp"
-#include "console/terminal/terminal_binding.hpp"
-#include "console/terminal/terminal_type.hpp"
+#include "console/posix/terminal_binding.hpp"
+#include "console/posix/terminal_type.hpp"
+#include "console/posix/terminal_without_cursor_control.hpp"
 
 namespace quorvane::console {
 

@@ -1,4 +1,4 @@
-#include "console/terminal/descriptor_input.hpp"
+#include "console/posix/descriptor_input.hpp"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "console/descriptor_reading.hpp"
+#include "console/descriptors/descriptor_reading.hpp"
 
 namespace quorvane::console::terminal {
 

@@ -1,4 +1,4 @@
-#include "console/terminal/locale_character_set.hpp"
+#include "console/posix/locale_character_set.hpp"
 
 #include <cstdlib>
 #include <initializer_list>

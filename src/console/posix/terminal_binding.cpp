@@ -22,7 +22,7 @@
 //   one glyph a cell   printable ASCII as itself; on a UTF-8 terminal the
 //                      other bytes as UTF-8 characters, elsewhere '?'
 
-#include "console/terminal/terminal_binding.hpp"
+#include "console/posix/terminal_binding.hpp"
 
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -30,15 +30,15 @@
 
 #include <algorithm>
 
-#include "console/descriptor_output.hpp"
+#include "console/descriptors/descriptor_output.hpp"
+#include "console/posix/descriptor_input.hpp"
+#include "console/posix/locale_character_set.hpp"
+#include "console/posix/terminal_guard.hpp"
+#include "console/posix/terminal_signals.hpp"
 #include "console/standard_streams.hpp"
-#include "console/terminal/descriptor_input.hpp"
-#include "console/terminal/display.hpp"
-#include "console/terminal/line_entry.hpp"
-#include "console/terminal/locale_character_set.hpp"
-#include "console/terminal/terminal_guard.hpp"
-#include "console/terminal/terminal_io.hpp"
-#include "console/terminal/terminal_signals.hpp"
+#include "console/vt/display.hpp"
+#include "console/vt/line_entry.hpp"
+#include "console/vt/terminal_io.hpp"
 #include "streams/text_stream.hpp"
 
 namespace quorvane::console::terminal {

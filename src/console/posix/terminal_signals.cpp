@@ -1,4 +1,4 @@
-#include "console/terminal/terminal_signals.hpp"
+#include "console/posix/terminal_signals.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "console/terminal/terminal_guard.hpp"
+#include "console/posix/terminal_guard.hpp"
 
 namespace quorvane::console::terminal {
 

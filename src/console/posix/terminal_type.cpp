@@ -1,4 +1,4 @@
-#include "console/terminal/terminal_type.hpp"
+#include "console/posix/terminal_type.hpp"
 
 #include <cstring>
 #include <initializer_list>

@@ -1,9 +1,9 @@
-#include "console/terminal/cell_glyph.hpp"
+#include "console/vt/cell_glyph.hpp"
 
 #include <cstring>
 
-#include "console/terminal/code_page_1252.hpp"
-#include "console/terminal/utf8.hpp"
+#include "console/vt/code_page_1252.hpp"
+#include "console/vt/utf8.hpp"
 #include "streams/control_bytes.hpp"
 
 namespace quorvane::console::terminal {

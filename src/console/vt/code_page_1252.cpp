@@ -1,4 +1,4 @@
-#include "console/terminal/code_page_1252.hpp"
+#include "console/vt/code_page_1252.hpp"
 
 namespace quorvane::console::terminal {
 

@@ -1,4 +1,4 @@
-#include "console/terminal/cursor_report.hpp"
+#include "console/vt/cursor_report.hpp"
 
 #include "streams/control_bytes.hpp"
 

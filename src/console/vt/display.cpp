@@ -1,4 +1,4 @@
-#include "console/terminal/display.hpp"
+#include "console/vt/display.hpp"
 
 namespace quorvane::console::terminal {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/terminal/terminal_io.hpp"
+#include "console/vt/terminal_io.hpp"
 #include "streams/text_stream.hpp"
 
 namespace quorvane::console::terminal {

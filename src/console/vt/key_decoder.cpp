@@ -1,7 +1,7 @@
-#include "console/terminal/key_decoder.hpp"
+#include "console/vt/key_decoder.hpp"
 
-#include "console/terminal/code_page_1252.hpp"
-#include "console/terminal/utf8.hpp"
+#include "console/vt/code_page_1252.hpp"
+#include "console/vt/utf8.hpp"
 #include "streams/control_bytes.hpp"
 
 namespace quorvane::console::terminal {

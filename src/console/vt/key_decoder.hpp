@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "console/terminal/byte_source.hpp"
-#include "console/terminal/key_code.hpp"
+#include "console/vt/byte_source.hpp"
+#include "console/vt/key_code.hpp"
 
 namespace quorvane::console::terminal {
 

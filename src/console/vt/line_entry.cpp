@@ -1,6 +1,6 @@
-#include "console/terminal/line_entry.hpp"
+#include "console/vt/line_entry.hpp"
 
-#include "console/terminal/key_decoder.hpp"
+#include "console/vt/key_decoder.hpp"
 #include "streams/control_bytes.hpp"
 
 namespace quorvane::console::terminal {

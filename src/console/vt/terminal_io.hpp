@@ -1,8 +1,8 @@
 #pragma once
 
-#include "console/terminal/byte_source.hpp"
-#include "console/terminal/screen_output.hpp"
-#include "console/terminal/terminal_screen.hpp"
+#include "console/vt/byte_source.hpp"
+#include "console/vt/screen_output.hpp"
+#include "console/vt/terminal_screen.hpp"
 
 namespace quorvane::console::terminal {
 

@@ -1,9 +1,9 @@
-#include "console/terminal/terminal_screen.hpp"
+#include "console/vt/terminal_screen.hpp"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "console/terminal/cell_glyph.hpp"
+#include "console/vt/cell_glyph.hpp"
 #include "streams/control_bytes.hpp"
 
 // Output post-processing is off, so the terminal moves its cursor exactly

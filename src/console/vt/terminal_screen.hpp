@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/terminal/screen_output.hpp"
+#include "console/vt/screen_output.hpp"
 
 namespace quorvane::console::terminal {
 

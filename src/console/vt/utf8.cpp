@@ -1,4 +1,4 @@
-#include "console/terminal/utf8.hpp"
+#include "console/vt/utf8.hpp"
 
 namespace quorvane::console::terminal {
 

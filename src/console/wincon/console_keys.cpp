@@ -1,4 +1,4 @@
-#include "console/windows/console_keys.hpp"
+#include "console/wincon/console_keys.hpp"
 
 namespace quorvane::console::windows {
 

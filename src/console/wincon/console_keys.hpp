@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "console/windows/console_services.hpp"
+#include "console/wincon/console_services.hpp"
 
 namespace quorvane::console::windows {
 

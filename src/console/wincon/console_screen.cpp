@@ -1,4 +1,4 @@
-#include "console/windows/console_screen.hpp"
+#include "console/wincon/console_screen.hpp"
 
 #include "streams/control_bytes.hpp"
 

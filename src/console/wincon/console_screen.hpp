@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "console/windows/console_keys.hpp"
-#include "console/windows/console_services.hpp"
+#include "console/wincon/console_keys.hpp"
+#include "console/wincon/console_services.hpp"
 #include "streams/text_stream.hpp"
 
 namespace quorvane::console::windows {

@@ -1,9 +1,9 @@
 #include <windows.h>
 
 #include "console/binding_choice.hpp"
+#include "console/descriptors/windows/standard_handle.hpp"
 #include "console/plain/plain_binding.hpp"
 #include "console/windows/console_binding.hpp"
-#include "console/windows/standard_handle.hpp"
 
 namespace quorvane::console {
 

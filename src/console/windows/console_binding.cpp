@@ -1,9 +1,10 @@
 #include <windows.h>
 
 #include "console/standard_streams.hpp"
+#include "console/wincon/console_screen.hpp"
+#include "console/wincon/interrupted_exit.hpp"
 #include "console/windows/console_binding.hpp"
-#include "console/windows/console_screen.hpp"
-#include "console/windows/windows_console_services.hpp"
+#include "console/windows/system_console.hpp"
 
 namespace quorvane::console::windows {
 
@@ -36,10 +37,9 @@ void release_console_window() { restore_code_page(screen, system_console()); }
 // here rather than passing the event on keeps that exit code where the
 // next handler would end the process with 0, as if the run had succeeded.
 BOOL WINAPI on_interrupt(DWORD) {
-    constexpr UINT interrupted_exit = 0xC000013A;
     const unsigned previous = screen.switched_from_code_page;
     if (previous != 0) SetConsoleOutputCP(previous);
-    ExitProcess(interrupted_exit);
+    ExitProcess(interrupted_exit_code);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "console/windows/windows_console_services.hpp"
+#include "console/windows/system_console.hpp"
 
 #include <windows.h>
 

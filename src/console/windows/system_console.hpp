@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/windows/console_services.hpp"
+#include "console/wincon/console_services.hpp"
 
 namespace quorvane::console::windows {
 

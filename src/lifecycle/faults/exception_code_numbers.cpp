@@ -1,4 +1,6 @@
-#include "lifecycle/exception_code_numbers.hpp"
+#include "lifecycle/faults/exception_code_numbers.hpp"
+
+#include "console/wincon/interrupted_exit.hpp"
 
 namespace quorvane::lifecycle {
 
@@ -23,7 +25,7 @@ constexpr ExceptionNumber exception_numbers[] = {
     {0xC0000095, {streams::error_arithmetic_overflow, false}},               // integer overflow
     {0xC0000005, {streams::error_access_violation, true}},                   // access violation
     {0xC000001D, {streams::error_access_violation, true}},                   // illegal instruction
-    {0xC000013A, {streams::error_system_fault, true}},                       // console interrupt exit
+    {console::windows::interrupted_exit_code, {streams::error_system_fault, true}},  // console interrupt exit
     {0xC0000096, {streams::error_privileged_instruction, false}},            // privileged instruction
 };
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "lifecycle/fault_number.hpp"
+#include "lifecycle/faults/fault_number.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,8 +1,8 @@
-#include "lifecycle/backtrace_walk.hpp"
+#include "lifecycle/report/backtrace_walk.hpp"
 
 #include <cstdint>
 
-#include "lifecycle/frame_reading.hpp"
+#include "lifecycle/report/frame_reading.hpp"
 
 namespace quorvane::lifecycle {
 

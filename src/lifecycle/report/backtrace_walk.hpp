@@ -17,10 +17,4 @@ using BacktraceLineWriter = void (*)(const void* return_location);
 // frame whose record cannot be read.
 void walk_backtrace(const void* error_frame, bool to_character_device, BacktraceLineWriter write_line);
 
-// The walk of the run-time error report, the platform's way: from the
-// frame the error arose in (and the location, where the platform needs it
-// to find the caller), with the same order, limits and ends as above.
-void walk_error_backtrace(const void* error_location, const void* error_frame, bool to_character_device,
-                          BacktraceLineWriter write_line);
-
 }  // namespace quorvane::lifecycle

@@ -1,8 +1,8 @@
-#include "lifecycle/frame_reading.hpp"
+#include "lifecycle/report/frame_reading.hpp"
 
 #include <cstdint>
 
-#include "lifecycle/guarded_read.hpp"
+#include "lifecycle/faults/guarded_read.hpp"
 
 namespace quorvane::lifecycle {
 

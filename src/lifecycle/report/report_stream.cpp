@@ -1,8 +1,8 @@
-#include "lifecycle/report_stream.hpp"
+#include "lifecycle/report/report_stream.hpp"
 
 #include <unistd.h>
 
-#include "console/descriptor_output.hpp"
+#include "console/descriptors/descriptor_output.hpp"
 
 namespace quorvane::lifecycle {
 

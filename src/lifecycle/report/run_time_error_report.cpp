@@ -1,12 +1,12 @@
-#include "lifecycle/run_time_error_report.hpp"
+#include "lifecycle/report/run_time_error_report.hpp"
 
 #include <cstdint>
 #include <string_view>
 
-#include "console/descriptor_output.hpp"
-#include "lifecycle/backtrace_walk.hpp"
-#include "lifecycle/image_offset.hpp"
-#include "lifecycle/report_stream.hpp"
+#include "console/descriptors/descriptor_output.hpp"
+#include "lifecycle/report/error_backtrace.hpp"
+#include "lifecycle/report/image_offset.hpp"
+#include "lifecycle/report/report_stream.hpp"
 #include "streams/stream_writing.hpp"
 
 namespace quorvane::lifecycle {

@@ -1,4 +1,4 @@
-#include "lifecycle/command_line.hpp"
+#include "lifecycle/run/command_line.hpp"
 
 #include <unistd.h>
 

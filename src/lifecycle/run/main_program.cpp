@@ -1,9 +1,9 @@
-#include "lifecycle/main_program.hpp"
+#include "lifecycle/run/main_program.hpp"
 
 #include "console/console.hpp"
 #include "dialogue/dialogue_loop.hpp"
-#include "lifecycle/program_exit.hpp"
-#include "lifecycle/system_layer.hpp"
+#include "lifecycle/run/program_exit.hpp"
+#include "lifecycle/run/system_layer.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,12 +1,12 @@
-#include "lifecycle/program_exit.hpp"
+#include "lifecycle/run/program_exit.hpp"
 
 #include <csignal>
 
 #include "console/console.hpp"
-#include "lifecycle/fault_handler.hpp"
-#include "lifecycle/process_end.hpp"
-#include "lifecycle/report_stream.hpp"
-#include "lifecycle/run_time_error_report.hpp"
+#include "lifecycle/faults/fault_handler.hpp"
+#include "lifecycle/report/report_stream.hpp"
+#include "lifecycle/report/run_time_error_report.hpp"
+#include "lifecycle/run/process_end.hpp"
 #include "streams/pending_error.hpp"
 #include "streams/text_stream.hpp"
 

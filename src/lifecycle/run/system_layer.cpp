@@ -1,10 +1,10 @@
-#include "lifecycle/system_layer.hpp"
+#include "lifecycle/run/system_layer.hpp"
 
 #include "console/plain/plain_binding.hpp"
 #include "console/standard_streams.hpp"
-#include "lifecycle/floating_point_setup.hpp"
-#include "lifecycle/program_exit.hpp"
-#include "lifecycle/report_stream.hpp"
+#include "lifecycle/report/report_stream.hpp"
+#include "lifecycle/run/floating_point_setup.hpp"
+#include "lifecycle/run/program_exit.hpp"
 #include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {

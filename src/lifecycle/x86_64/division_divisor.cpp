@@ -1,8 +1,8 @@
-#include "lifecycle/x86_division_divisor.hpp"
+#include "lifecycle/x86_64/division_divisor.hpp"
 
 #include <cstring>
 
-#include "lifecycle/x86_instruction_prefixes.hpp"
+#include "lifecycle/x86_64/instruction_prefixes.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,7 +1,28 @@
-#include "lifecycle/floating_point_setup.hpp"
+#include "lifecycle/run/floating_point_setup.hpp"
+
+#include <cstdint>
 
 namespace quorvane::lifecycle {
 
+namespace {
+
+// The x87 control word of the whole run: invalid operation, division by zero
+// and overflow fault; denormal operand, underflow and inexact result give
+// their default results; 64-bit significand; rounding to nearest, ties to
+// even; the infinity-control bit set.
+constexpr std::uint16_t x87_control_word = 0x1332;
+
+// The SSE unit faults on the same three exceptions, so arithmetic on doubles
+// that the compiler keeps in SSE registers stops the run the way x87
+// arithmetic does. Rounding to nearest, no flush-to-zero, no
+// denormals-are-zero, every sticky flag clear.
+constexpr std::uint32_t sse_control_and_status = 0x1900;
+
+}  // namespace
+
+// The x87 unit is put into its initial state (registers empty, status and
+// pending exceptions cleared), takes the control word and is waited for
+// until it has; then the SSE unit takes its setting.
 void set_up_floating_point() {
     const std::uint16_t control_word = x87_control_word;
     std::uint32_t sse_setting = sse_control_and_status;

@@ -1,4 +1,4 @@
-#include "lifecycle/x86_instruction_prefixes.hpp"
+#include "lifecycle/x86_64/instruction_prefixes.hpp"
 
 namespace quorvane::lifecycle {
 

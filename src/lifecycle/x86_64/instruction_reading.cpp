@@ -1,6 +1,6 @@
-#include "lifecycle/instruction_reading.hpp"
+#include "lifecycle/x86_64/instruction_reading.hpp"
 
-#include "lifecycle/guarded_read.hpp"
+#include "lifecycle/faults/guarded_read.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "lifecycle/x86_instruction_prefixes.hpp"
+#include "lifecycle/x86_64/instruction_prefixes.hpp"
 
 namespace quorvane::lifecycle {
 

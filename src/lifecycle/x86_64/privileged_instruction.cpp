@@ -1,6 +1,6 @@
-#include "lifecycle/x86_privileged_instruction.hpp"
+#include "lifecycle/x86_64/privileged_instruction.hpp"
 
-#include "lifecycle/x86_instruction_prefixes.hpp"
+#include "lifecycle/x86_64/instruction_prefixes.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,9 +1,9 @@
-#include "lifecycle/quotient_overflow.hpp"
+#include "lifecycle/x86_64/quotient_overflow.hpp"
 
 #include <cstddef>
 
-#include "lifecycle/guarded_read.hpp"
-#include "lifecycle/instruction_reading.hpp"
+#include "lifecycle/faults/guarded_read.hpp"
+#include "lifecycle/x86_64/instruction_reading.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "lifecycle/x86_division_divisor.hpp"
+#include "lifecycle/x86_64/division_divisor.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,4 +1,4 @@
-#include "console/terminal/descriptor_input.hpp"
+#include "console/posix/descriptor_input.hpp"
 
 #include <unistd.h>
 

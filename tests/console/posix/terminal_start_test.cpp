@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/terminal/cursor_report.hpp"
-#include "console/terminal/locale_character_set.hpp"
-#include "console/terminal/terminal_type.hpp"
+#include "console/posix/locale_character_set.hpp"
+#include "console/posix/terminal_type.hpp"
+#include "console/vt/cursor_report.hpp"
 
 namespace quorvane::console::terminal {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/terminal/line_entry.hpp"
+#include "console/vt/line_entry.hpp"
 
 #include <gtest/gtest.h>
 

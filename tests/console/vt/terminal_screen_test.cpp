@@ -1,11 +1,11 @@
-#include "console/terminal/terminal_screen.hpp"
+#include "console/vt/terminal_screen.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/terminal/cell_glyph.hpp"
-#include "console/terminal/display.hpp"
+#include "console/vt/cell_glyph.hpp"
+#include "console/vt/display.hpp"
 #include "support/scripted_terminal.hpp"
 
 namespace quorvane::console::terminal {

@@ -1,11 +1,11 @@
-#include "console/windows/console_screen.hpp"
+#include "console/wincon/console_screen.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/windows/console_services.hpp"
-#include "console/windows/fake_console.hpp"
+#include "console/wincon/console_services.hpp"
+#include "console/wincon/fake_console.hpp"
 
 namespace quorvane::testing_support {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/windows/console_services.hpp"
+#include "console/wincon/console_services.hpp"
 
 // A console of cells and an input queue, answering the console screen
 // layer's calls the way the system's console does.

@@ -1,4 +1,4 @@
-#include "lifecycle/exception_code_numbers.hpp"
+#include "lifecycle/faults/exception_code_numbers.hpp"
 
 #include <gtest/gtest.h>
 

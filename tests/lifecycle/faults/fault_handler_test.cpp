@@ -1,4 +1,4 @@
-#include "lifecycle/fault_handler.hpp"
+#include "lifecycle/faults/fault_handler.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "lifecycle/image_offset.hpp"
-#include "lifecycle/outermost_call.hpp"
-#include "lifecycle/system_layer.hpp"
+#include "lifecycle/report/image_offset.hpp"
+#include "lifecycle/run/outermost_call.hpp"
+#include "lifecycle/run/system_layer.hpp"
 #include "support/child_process.hpp"
 #include "support/report_shape.hpp"
 

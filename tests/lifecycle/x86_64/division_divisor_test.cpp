@@ -1,4 +1,4 @@
-#include "lifecycle/x86_division_divisor.hpp"
+#include "lifecycle/x86_64/division_divisor.hpp"
 
 #include <gtest/gtest.h>
 

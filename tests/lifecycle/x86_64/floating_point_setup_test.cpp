@@ -1,4 +1,4 @@
-#include "lifecycle/floating_point_setup.hpp"
+#include "lifecycle/run/floating_point_setup.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

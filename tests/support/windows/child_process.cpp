@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/windows_process.hpp"
+#include "support/windows/process.hpp"
 
 namespace quorvane::testing_support::windows_child {
 

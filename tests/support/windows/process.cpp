@@ -1,4 +1,4 @@
-#include "support/windows_process.hpp"
+#include "support/windows/process.hpp"
 
 #include <stdexcept>
 #include <vector>

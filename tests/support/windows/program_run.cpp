@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "support/windows_process.hpp"
+#include "support/windows/process.hpp"
 
 namespace quorvane::testing_support {
 

@@ -1,4 +1,4 @@
-#include "console/descriptor_output.hpp"
+#include "console/descriptors/descriptor_output.hpp"
 
 #include <poll.h>
 #include <sys/stat.h>
@@ -6,8 +6,7 @@
 
 #include <cerrno>
 
-#include "console/posix_descriptor_wait.hpp"
-#include "streams/pending_error.hpp"
+#include "console/descriptors/posix/descriptor_wait.hpp"
 
 namespace quorvane::console {
 
@@ -33,12 +32,6 @@ bool write_whole(int descriptor, const void* bytes, std::size_t count) {
         return false;
     }
     return true;
-}
-
-void pass_on_output(int descriptor, const void* bytes, std::size_t count) {
-    if (!write_whole(descriptor, bytes, count) && streams::pending_error() == 0) {
-        streams::set_pending_error(streams::error_write_refused);
-    }
 }
 
 bool is_character_device(int descriptor) {

@@ -1,11 +1,11 @@
-#include "console/descriptor_reading.hpp"
+#include "console/descriptors/descriptor_reading.hpp"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "console/posix_descriptor_wait.hpp"
+#include "console/descriptors/posix/descriptor_wait.hpp"
 
 namespace quorvane::console {
 

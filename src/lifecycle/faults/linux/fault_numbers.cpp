@@ -1,4 +1,4 @@
-#include "lifecycle/signal_fault_numbers.hpp"
+#include "lifecycle/faults/linux/fault_numbers.hpp"
 
 #include <csignal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lifecycle/fault_number.hpp"
+#include "lifecycle/faults/fault_number.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,4 +1,4 @@
-#include "lifecycle/guarded_read.hpp"
+#include "lifecycle/faults/guarded_read.hpp"
 
 #include <csetjmp>
 #include <csignal>

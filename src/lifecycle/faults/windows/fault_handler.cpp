@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lifecycle/exception_code_numbers.hpp"
-#include "lifecycle/fault_handler.hpp"
-#include "lifecycle/floating_point_setup.hpp"
-#include "lifecycle/program_exit.hpp"
-#include "lifecycle/quotient_overflow.hpp"
+#include "lifecycle/faults/exception_code_numbers.hpp"
+#include "lifecycle/faults/fault_handler.hpp"
+#include "lifecycle/run/floating_point_setup.hpp"
+#include "lifecycle/run/program_exit.hpp"
+#include "lifecycle/x86_64/quotient_overflow.hpp"
 #include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "lifecycle/guarded_read.hpp"
+#include "lifecycle/faults/guarded_read.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,4 +1,4 @@
-#include "lifecycle/image_offset.hpp"
+#include "lifecycle/report/image_offset.hpp"
 
 #include <link.h>
 

@@ -1,4 +1,4 @@
-#include "lifecycle/backtrace_walk.hpp"
+#include "lifecycle/report/error_backtrace.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "lifecycle/backtrace_walk.hpp"
+#include "lifecycle/report/error_backtrace.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "lifecycle/image_offset.hpp"
+#include "lifecycle/report/image_offset.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,4 +1,4 @@
-#include "lifecycle/process_end.hpp"
+#include "lifecycle/run/process_end.hpp"
 
 #include <unistd.h>
 

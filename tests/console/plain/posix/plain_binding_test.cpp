@@ -77,7 +77,7 @@ TEST_F(AnsweredOnPipes, EveryQuestionArrivesBeforeTheProgramWaitsForItsAnswer) {
 }  // namespace
 
 #include "console/console.hpp"
-#include "lifecycle/system_layer.hpp"
+#include "lifecycle/run/system_layer.hpp"
 #include "streams/pending_error.hpp"
 #include "streams/text_reading.hpp"
 #include "support/child_process.hpp"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "lifecycle/fault_handler.hpp"
-#include "lifecycle/outermost_call.hpp"
-#include "lifecycle/system_layer.hpp"
+#include "lifecycle/faults/fault_handler.hpp"
+#include "lifecycle/run/outermost_call.hpp"
+#include "lifecycle/run/system_layer.hpp"
 #include "support/child_process.hpp"
 #include "support/report_shape.hpp"
 

@@ -1,4 +1,4 @@
-#include "lifecycle/backtrace_walk.hpp"
+#include "lifecycle/report/backtrace_walk.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "lifecycle/fault_handler.hpp"
-#include "lifecycle/frame_reading.hpp"
+#include "lifecycle/faults/fault_handler.hpp"
+#include "lifecycle/report/frame_reading.hpp"
 #include "support/child_process.hpp"
 
 // Walks over frame records laid out by hand, at rising addresses as real

@@ -1,4 +1,4 @@
-#include "lifecycle/program_exit.hpp"
+#include "lifecycle/run/program_exit.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "lifecycle/frame_reading.hpp"
-#include "lifecycle/run_time_error_report.hpp"
-#include "lifecycle/system_layer.hpp"
+#include "lifecycle/report/frame_reading.hpp"
+#include "lifecycle/report/run_time_error_report.hpp"
+#include "lifecycle/run/system_layer.hpp"
 #include "streams/stream_writing.hpp"
 #include "streams/text_stream.hpp"
 #include "support/child_process.hpp"

@@ -1,4 +1,4 @@
-#include "lifecycle/fault_handler.hpp"
+#include "lifecycle/faults/fault_handler.hpp"
 
 #include <asm/prctl.h>
 #include <signal.h>
@@ -9,13 +9,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "lifecycle/floating_point_setup.hpp"
-#include "lifecycle/guarded_read.hpp"
-#include "lifecycle/program_exit.hpp"
-#include "lifecycle/signal_fault_numbers.hpp"
-#include "lifecycle/instruction_reading.hpp"
-#include "lifecycle/quotient_overflow.hpp"
-#include "lifecycle/x86_privileged_instruction.hpp"
+#include "lifecycle/faults/guarded_read.hpp"
+#include "lifecycle/faults/linux/fault_numbers.hpp"
+#include "lifecycle/run/floating_point_setup.hpp"
+#include "lifecycle/run/program_exit.hpp"
+#include "lifecycle/x86_64/instruction_reading.hpp"
+#include "lifecycle/x86_64/privileged_instruction.hpp"
+#include "lifecycle/x86_64/quotient_overflow.hpp"
 #include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {
