@@ -119,9 +119,9 @@ TEST(WindowsConsoleScreen, AFailedQueryLeavesAWindowOfOneCell) {
     windows::ConsoleScreen screen;
     windows::bind_screen(screen, console);
     // The console's own coordinates: the top-left cell is column 0, row 0.
-    EXPECT_EQ(screen.window_left, 0);
-    EXPECT_EQ(screen.window_right, 0);
-    EXPECT_EQ(screen.window_bottom, 0);
+    EXPECT_EQ(screen.window.left, 0);
+    EXPECT_EQ(screen.window.right, 0);
+    EXPECT_EQ(screen.window.bottom, 0);
     EXPECT_EQ(screen.attribute, 0);
 }
 
