@@ -17,7 +17,6 @@ namespace {
 using TerminalJobControl = TerminalTest;
 using TerminalEndingSignals = TerminalTest;
 
-const std::string form_question(dialogue_texts::form_question);
 
 // The state letter of /proc/pid/stat: T while stopped.
 char process_state(int pid) {
@@ -63,7 +62,7 @@ TEST_F(TerminalJobControl, AStopFromOutsideGivesTheShellItsTerminalAndFgTakesItB
     })) << dump(session->screen());
     session->type("\x7f");
     ASSERT_TRUE(session->wait_until([&] { return session->cursor().first == 1; })) << dump(session->screen());
-    answer(*session, "", std::string(dialogue_texts::first_x_prompt).substr(0, 15));
+    answer(*session, "", first_x_asked);
 
     session->type("\x03");
     EXPECT_EQ(shell_terminal_state(*session, "stty.after"), before);
@@ -91,7 +90,7 @@ TEST_F(TerminalEndingSignals, OneIgnoredAtTheStartStaysIgnored) {
     const int pid = session.program_pid();
     ASSERT_GT(pid, 0);
     ::kill(pid, SIGUSR1);
-    answer(session, "y", std::string(dialogue_texts::first_x_prompt).substr(0, 15));
+    answer(session, "y", first_x_asked);
     session.type("\x03");
     EXPECT_EQ(session.exit_status(), 128 + SIGINT);
     EXPECT_EQ(session.terminal_state_after(), session.terminal_state_before());

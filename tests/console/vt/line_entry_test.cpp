@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/scripted_terminal.hpp"
+#include "support/terminal_keys.hpp"
 
 namespace quorvane::console::terminal {
 namespace {
@@ -13,11 +14,10 @@ namespace {
 using testing_support::RecordingSink;
 using testing_support::ScriptedBytes;
 
-constexpr const char* left = "\x1b[D";
-constexpr const char* right = "\x1b[C";
-constexpr const char* home = "\x1b[H";
-constexpr const char* end = "\x1bOF";
-constexpr const char* up = "\x1b[A";
+using namespace testing_support::terminal_keys;
+// End as a keypad in application mode sends it; the key decoder's own tests
+// cover both forms.
+constexpr const char* end = end_in_application_mode;
 
 // Line entry on a terminal of 20 columns and 5 rows, the cursor in the
 // 11th column (right after a ten-column question) of the top row.
