@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/dialogue_texts.hpp"
+#include "support/linux/process_status.hpp"
 #include "support/screen_rows.hpp"
 #include "support/tmux_session.hpp"
 
@@ -17,15 +18,6 @@ namespace {
 using TerminalJobControl = TerminalTest;
 using TerminalEndingSignals = TerminalTest;
 
-
-// The state letter of /proc/pid/stat: T while stopped.
-char process_state(int pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    std::getline(file, stat);
-    const std::size_t after_name = stat.rfind(')');
-    return after_name == std::string::npos || after_name + 2 >= stat.size() ? '?' : stat[after_name + 2];
-}
 
 // Types a command at the shell's prompt that writes `stty -g` to the file,
 // and gives what it wrote.

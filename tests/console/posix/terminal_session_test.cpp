@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/dialogue_texts.hpp"
+#include "support/linux/process_status.hpp"
 #include "support/screen_rows.hpp"
 #include "support/terminal_keys.hpp"
 #include "support/tmux_session.hpp"
@@ -280,23 +281,6 @@ TEST_F(TerminalState, RestoredAfterTerminationAndHangUpSignals) {
         EXPECT_EQ(session.exit_status(), 128 + signal_number) << signal_number;
         expect_terminal_state_restored(session);
     }
-}
-
-// utime and stime, in clock ticks.
-long cpu_ticks(int pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    std::getline(file, stat);
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long user = 0;
-    long system = 0;
-    for (int index = 3; index <= 15; ++index) {
-        fields >> field;
-        if (index == 14) user = std::stol(field);
-        if (index == 15) system = std::stol(field);
-    }
-    return user + system;
 }
 
 long write_calls(int pid) {
