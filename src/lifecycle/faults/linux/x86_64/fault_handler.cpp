@@ -63,11 +63,6 @@ bool is_stack_overflow(std::uintptr_t fault_address, std::uintptr_t stack_pointe
     return fault_address < stack_top && fault_address + stack_growth_reach >= stack_pointer;
 }
 
-// Runs as ordinary code on the thread that faulted, once the kernel has
-// finished delivering the signal and the signal mask is the one the run had.
-// A code left pending by an operation that faulted before its check would
-// silence the report, whose writes do nothing while a code is pending; the
-// fault is what the report is about.
 // The register numbers of an instruction, in the order of the saved context.
 constexpr int register_numbers_in_context[16] = {REG_RAX, REG_RCX, REG_RDX, REG_RBX, REG_RSP, REG_RBP,
                                                  REG_RSI, REG_RDI, REG_R8,  REG_R9,  REG_R10, REG_R11,
@@ -119,6 +114,11 @@ void refine_fault(RecordedFault& fault) {
     }
 }
 
+// Runs as ordinary code on the thread that faulted, once the kernel has
+// finished delivering the signal and the signal mask is the one the run had.
+// A code left pending by an operation that faulted before its check would
+// silence the report, whose writes do nothing while a code is pending; the
+// fault is what the report is about.
 [[noreturn]] void convert_fault() {
     refine_fault(recorded_fault);
     if (recorded_fault.fault.reinitialise_floating_point) set_up_floating_point();
