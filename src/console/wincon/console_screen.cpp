@@ -58,14 +58,14 @@ void write_character(ConsoleScreen& screen, ConsoleServices& console, unsigned c
 
 // The line editor's screen on the console: the layer's own cursor, which
 // the console's cursor follows after every key.
-class ConsoleLineScreen final : public line_editing::LineScreen {
+class ConsoleLineScreen {
 public:
     ConsoleLineScreen(ConsoleScreen& screen, ConsoleServices& console) : screen_(screen), console_(console) {}
 
-    void write_character(unsigned char byte) override { windows::write_character(screen_, console_, byte); }
-    bool cursor_in_first_column() const override { return screen_.cursor.column == screen_.window.left; }
+    void write_character(unsigned char byte) { windows::write_character(screen_, console_, byte); }
+    bool cursor_in_first_column() const { return screen_.cursor.column == screen_.window.left; }
 
-    bool back_across_wrap(bool blank_the_cell) override {
+    bool back_across_wrap(bool blank_the_cell) {
         if (screen_.cursor.column != screen_.window.left || screen_.cursor.row <= screen_.window.top) return false;
         --screen_.cursor.row;
         screen_.cursor.column = screen_.window.right;

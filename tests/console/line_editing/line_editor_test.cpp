@@ -14,11 +14,11 @@ namespace {
 
 // A window of cells with a cursor, moved by the single-character write as
 // every console's screen moves it; rows and columns from 0.
-class FakeLineScreen final : public LineScreen {
+class FakeLineScreen {
 public:
     FakeLineScreen(int columns, int rows) : columns_(columns), rows_(rows), cells_(rows, std::string(columns, '.')) {}
 
-    void write_character(unsigned char byte) override {
+    void write_character(unsigned char byte) {
         if (byte == streams::backspace) {
             if (column > 0) --column;
         } else if (byte == streams::line_feed) {
@@ -39,8 +39,8 @@ public:
             --row;
         }
     }
-    bool cursor_in_first_column() const override { return column == 0; }
-    bool back_across_wrap(bool blank_the_cell) override {
+    bool cursor_in_first_column() const { return column == 0; }
+    bool back_across_wrap(bool blank_the_cell) {
         if (column != 0 || row == 0) return false;
         --row;
         column = columns_ - 1;
@@ -92,7 +92,7 @@ std::vector<KeyCode> keys(const std::string& script) {
 struct Typing {
     FakeLineScreen screen;
     streams::TextStream stream;
-    LineEditor editor{stream, screen};
+    LineEditor<FakeLineScreen> editor{stream, screen};
     bool finished = false;
 
     Typing(int columns, int rows) : screen(columns, rows) {}
