@@ -1,5 +1,9 @@
 #pragma once
 
+#if defined(__EMSCRIPTEN__)
+#include "lifecycle/web/outermost_call.hpp"
+#else
+
 namespace quorvane::lifecycle {
 
 // Calls the routine with the frame link cleared, so that the routine's frame
@@ -28,3 +32,5 @@ namespace quorvane::lifecycle {
 }
 
 }  // namespace quorvane::lifecycle
+
+#endif

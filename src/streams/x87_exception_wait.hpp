@@ -7,7 +7,9 @@ namespace quorvane::streams {
 // exception left by earlier arithmetic fault here, at a place of the
 // caller's choosing.
 [[gnu::always_inline]] inline void raise_pending_floating_point_exception() {
+#if defined(__x86_64__)
     asm volatile("fwait" ::: "memory");
+#endif
 }
 
 }  // namespace quorvane::streams
