@@ -10,11 +10,11 @@
 
 #include <algorithm>
 
-#include "console/descriptor_output.hpp"
+#include "console/descriptors/descriptor_output.hpp"
 #include "console/standard_streams.hpp"
-#include "console/terminal/display.hpp"
-#include "console/terminal/line_entry.hpp"
-#include "console/terminal/terminal_io.hpp"
+#include "console/vt/display.hpp"
+#include "console/vt/line_entry.hpp"
+#include "console/vt/terminal_io.hpp"
 #include "console/web/page_input.hpp"
 #include "console/web/page_terminal.hpp"
 #include "streams/text_stream.hpp"

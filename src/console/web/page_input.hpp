@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "console/terminal/byte_source.hpp"
-#include "console/terminal/cursor_report.hpp"
+#include "console/vt/byte_source.hpp"
+#include "console/vt/cursor_report.hpp"
 
 namespace quorvane::console::web {
 
