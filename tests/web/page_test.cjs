@@ -164,7 +164,11 @@ test('a narrow, short window: the wrap at the right edge and the scroll at the b
   // once, so Enter leaves an empty row under it.
   const filling = '1' + ' '.repeat(22) + 'x';
   await session.answer(filling, "Enter first 'y'");
-  await expectScreen(session, ['y', 'Showing slope.', '', "Enter first 'x' " + filling, '', "Enter first 'y'"]);
+  // The rows above were written before the resize, and the widget reflowed
+  // them its own way.
+  const lower = [asked(texts.slopeQuestion), 'y', 'Showing slope.', '', "Enter first 'x' " + filling, '',
+    "Enter first 'y'"];
+  assert.deepEqual((await session.screen()).slice(-lower.length), lower);
   await session.answer('5', "Enter second 'x'");
   await session.answer('3', "Enter second 'y'");
   await session.type('9');

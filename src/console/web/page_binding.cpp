@@ -16,6 +16,7 @@
 #include "console/vt/line_entry.hpp"
 #include "console/vt/terminal_io.hpp"
 #include "console/web/page_input.hpp"
+#include "console/web/page_picture.hpp"
 #include "console/web/page_terminal.hpp"
 #include "streams/text_stream.hpp"
 
@@ -71,7 +72,11 @@ TerminalChange PageResizes::catch_up(TerminalScreen& screen) {
     return TerminalChange::resized;
 }
 
-void show_on_page(streams::TextStream& stream) { terminal::display(stream, page_io); }
+// The picture beside the terminal takes its caption from what was shown.
+void show_on_page(streams::TextStream& stream) {
+    follow_displayed_output(stream.buffer, stream.position);
+    terminal::display(stream, page_io);
+}
 
 void enter_line_on_page(streams::TextStream& stream) { terminal::enter_line(stream, page_io); }
 
@@ -88,6 +93,7 @@ void clear_page_screen() {
     page_output.clear();
     page_screen.clear(page_output);
     page_sink.send(page_output);
+    clear_page_picture();
 }
 
 // The page keeps the terminal as the program left it; it shows the end
@@ -101,7 +107,7 @@ ConsoleBinding bind_page() {
     const Window window = window_now();
     page_screen = TerminalScreen(window, cursor_now(window, {window.left, window.top}), page_takes_utf8);
     open_standard_streams(open_on_page);
-    return {clear_page_screen, release_page};
+    return {clear_page_screen, release_page, picture_line_in_page};
 }
 
 }  // namespace quorvane::console::web
