@@ -5,9 +5,7 @@
 // of the caller's choosing, and does nothing when none is pending. It is
 // inline by force, so that the fault lies in the caller's own frame. Each
 // processor supplies it in its folder of this layer.
-#if defined(__EMSCRIPTEN__)
-#include "streams/web/floating_point_wait.hpp"
-#elif defined(__x86_64__)
+#if defined(__x86_64__)
 #include "streams/x86_64/floating_point_wait.hpp"
 #else
 #error "no floating-point wait for this processor"

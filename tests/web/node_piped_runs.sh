@@ -45,7 +45,7 @@ for input in 'y\nabc\n' 'y\n1\n1.2.3\n' 'y\n1\n2\n--3\n' 'y\n1\n2\n3\n4x\n' 'p\n
 done
 # 205: a value beyond the range of a double; arithmetic stops of the
 # equation steps; 100: the input ends before the dialogue does.
-for input in 'y\n1e400\n' 'y\n1\n1\n2\n-1e4933\n' 'y\n0\n1e308\n1e-308\n-1e308\nn\n\n' 'y\n1\n5\n1\n9\nn\n\n' \
+for input in 'y\n1e400\n' 'y\n1\n1\n2\n-1e400\n' 'y\n0\n1e308\n1e-308\n-1e308\nn\n\n' 'y\n1\n5\n1\n9\nn\n\n' \
              'p\ny\n1\n5\n1\n9\nn\n\n' 'y\n1\n' 'y\n1\n5\n3\n9\n' ''; do
   compare_run "$input"
 done
