@@ -3,7 +3,7 @@
 #include <csetjmp>
 #include <csignal>
 
-#include "lifecycle/machine_load.hpp"
+#include "lifecycle/faults/machine_load.hpp"
 
 namespace quorvane::lifecycle {
 
