@@ -5,9 +5,10 @@
 # leaves out every other, wherever they lie in the path, so that
 # console/descriptors/posix/ or lifecycle/faults/linux/x86_64/ need no rule
 # of their own.
-set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node x86_64)
+# The processor's folder is named in cmake/processor.cmake.
+set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node x86_64 aarch64)
 if(WIN32)
-  set(QUORVANE_PLATFORM_FOLDERS windows x86_64)
+  set(QUORVANE_PLATFORM_FOLDERS windows ${QUORVANE_PROCESSOR})
 elseif(EMSCRIPTEN)
   # WebAssembly under emscripten is a POSIX system without signals, a
   # terminal device or a processor's faults: the page's pieces (web/, which
@@ -15,7 +16,7 @@ elseif(EMSCRIPTEN)
   # in for their namesakes in posix/ beside them.
   set(QUORVANE_PLATFORM_FOLDERS posix web node)
 else()
-  set(QUORVANE_PLATFORM_FOLDERS posix linux x86_64)
+  set(QUORVANE_PLATFORM_FOLDERS posix linux ${QUORVANE_PROCESSOR})
 endif()
 
 # Removes from the list the files that lie in a folder of another target.
