@@ -86,7 +86,9 @@ async function memory(session, cdp) {
   const heap = await cdp.send('Runtime.getHeapUsage');
   const metrics = await cdp.send('Performance.getMetrics');
   const value = (name) => metrics.metrics.find((metric) => metric.name === name).value;
-  return { jsHeapUsed: heap.usedSize, jsHeapTotal: heap.totalSize, nodes: value('Nodes'), listeners: value('JSEventListeners') };
+  const elements = await session.page.evaluate(() => document.getElementsByTagName('*').length);
+  return { jsHeapUsed: heap.usedSize, jsHeapTotal: heap.totalSize, nodes: value('Nodes'), elements,
+           listeners: value('JSEventListeners') };
 }
 
 async function typeCycles(session, count) {
@@ -104,7 +106,8 @@ async function typeCycles(session, count) {
 
 function describe(label, figures) {
   console.log(`${label}: JS heap ${kilobytes(figures.jsHeapUsed)} used of ${kilobytes(figures.jsHeapTotal)}, ` +
-              `${figures.nodes} DOM nodes, ${figures.listeners} listeners`);
+              `${figures.elements} elements in the document, ${figures.nodes} DOM nodes alive or not yet collected, ` +
+              `${figures.listeners} listeners`);
 }
 
 (async () => {
