@@ -52,6 +52,7 @@
   .the-line { stroke: #1565c0; stroke-width: 2; }
   .point { fill: #c62828; }
   text { fill: #26313b; }
+  .point-label, .tick-label { paint-order: stroke; stroke: #ffffff; stroke-width: 3px; stroke-linejoin: round; }
   .point-label { fill: #8e1c1c; }
   .scale-note { fill: #8a5a00; font-style: italic; }
   `;
