@@ -1,25 +1,9 @@
 #include "lifecycle/floating_point_setup.hpp"
 
+#include "lifecycle/x87_sse_setting.hpp"
+
 namespace quorvane::lifecycle {
 
-void set_up_floating_point() {
-    const std::uint16_t control_word = x87_control_word;
-    std::uint32_t sse_setting = sse_control_and_status;
-    // 1. fninit, the form that does not wait: an exception still pending in
-    //    the unit (the reason a fault's conversion step comes here) is thrown
-    //    away instead of firing.
-    // 2. fldcw loads the run's setting; the fwait after it lets the unit take
-    //    the new word before any arithmetic follows.
-    // 3. ldmxcsr replaces the whole SSE word, which clears its sticky flags
-    //    as well as setting the masks.
-    asm volatile(
-        "fninit\n\t"
-        "fldcw %0\n\t"
-        "fwait\n\t"
-        "ldmxcsr %1"
-        :
-        : "m"(control_word), "m"(sse_setting)
-        : "memory");
-}
+void set_up_floating_point() { load_x87_and_sse_setting(); }
 
 }  // namespace quorvane::lifecycle

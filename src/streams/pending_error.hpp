@@ -1,7 +1,7 @@
 #pragma once
 
+#include "numbers/extended.hpp"
 #include "streams/run_time_errors.hpp"
-#include "streams/x87_exception_wait.hpp"
 
 namespace quorvane::streams {
 
@@ -32,8 +32,9 @@ void install_error_stop(ErrorStop stop);
 // makes an exception left by the caller since its previous check (the store
 // of a typed value too large for a double, say) fault at this check, in the
 // caller's own frame, just before the call that looks at the pending code.
+// Arithmetic in software has raised its faults already and waits for nothing.
 [[gnu::always_inline]] inline void stop_on_pending_error() {
-    raise_pending_floating_point_exception();
+    numbers::raise_pending_arithmetic_fault();
     check_pending_error();
 }
 
