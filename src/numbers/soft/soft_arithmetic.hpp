@@ -30,7 +30,7 @@ constexpr Outcome nan_operand_result(SoftExtended a, SoftExtended b) {
     return {chosen, signaling ? ArithmeticFault::invalid_operation : ArithmeticFault::none};
 }
 
-// a + b; subtraction is the sum with the second operand's sign turned.
+// a + b, and a - b as the sum with the second operand's sign turned.
 constexpr Outcome sum(SoftExtended a, SoftExtended b) {
     if (a.is_special() || b.is_special()) {
         if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
@@ -70,6 +70,12 @@ constexpr Outcome sum(SoftExtended a, SoftExtended b) {
 
 constexpr SoftExtended negated(SoftExtended x) {
     return SoftExtended::from_bits(static_cast<std::uint16_t>(x.sign_and_exponent ^ sign_bit), x.significand);
+}
+
+// A not-a-number operand passes through as it is, its sign not turned.
+constexpr Outcome difference(SoftExtended a, SoftExtended b) {
+    if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
+    return sum(a, negated(b));
 }
 
 constexpr SoftExtended magnitude(SoftExtended x) {

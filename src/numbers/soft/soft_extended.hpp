@@ -50,7 +50,7 @@ constexpr SoftExtended::SoftExtended(std::uint64_t value) : SoftExtended(soft::f
 }
 
 [[gnu::always_inline]] constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
-    return soft::raised(soft::sum(a, soft::negated(b)));
+    return soft::raised(soft::difference(a, b));
 }
 
 [[gnu::always_inline]] constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
