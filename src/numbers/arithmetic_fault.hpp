@@ -7,6 +7,12 @@
 // cannot reach the layers above it, so the stop is handed in from there:
 // until one is installed, as before the run's floating-point setting is
 // made, the three faults give their default results and are only noted.
+//
+// The stop comes where the x87 unit's would. An operation's own fault stops
+// the run at the operation. A store to double that overflows is the last
+// instruction of its statement: its fault waits, as the unit's does, for
+// the next operation on an extended value or the next I/O check, so
+// whatever the program places in between is placed on every processor.
 
 namespace quorvane::numbers {
 
@@ -33,5 +39,18 @@ void clear_noted_arithmetic_faults();
 // its caller's code: not inlined, so the location it reports is that place
 // and the frame is the caller's. Returns only when no stop is installed.
 [[gnu::noinline, gnu::cold]] void raise_arithmetic_fault(ArithmeticFault fault);
+
+// A fault that waits for the next operation or check; with no stop
+// installed it is only noted.
+void defer_arithmetic_fault(ArithmeticFault fault);
+
+inline ArithmeticFault deferred_arithmetic_fault = ArithmeticFault::none;
+
+// Raises the waiting fault from where the call stands, as raise_arithmetic_fault.
+[[gnu::noinline, gnu::cold]] void raise_deferred_arithmetic_fault();
+
+[[gnu::always_inline]] inline void raise_any_deferred_arithmetic_fault() {
+    if (deferred_arithmetic_fault != ArithmeticFault::none) raise_deferred_arithmetic_fault();
+}
 
 }  // namespace quorvane::numbers

@@ -19,18 +19,31 @@ constexpr Extended extended_from_bits(std::uint16_t sign_and_exponent, std::uint
 // Arithmetic in software raises its faults whenever it runs, folded or not.
 using ExtendedReadAtRunTime = const SoftExtended;
 
-constexpr Extended magnitude_of(Extended x) { return soft::magnitude(x); }
+[[gnu::always_inline]] constexpr Extended magnitude_of(Extended x) {
+    soft::raise_waiting_fault();
+    return soft::magnitude(x);
+}
 
 // Truncation toward zero; the sign of a zero result is not kept.
-constexpr Extended integer_part(Extended x) { return soft::integer_part(x); }
+[[gnu::always_inline]] constexpr Extended integer_part(Extended x) {
+    soft::raise_waiting_fault();
+    return soft::integer_part(x);
+}
 
 // Exact: x and its integer part share the exponent grid.
-constexpr Extended fractional_part(Extended x) { return soft::fractional_part(x); }
+[[gnu::always_inline]] constexpr Extended fractional_part(Extended x) {
+    soft::raise_waiting_fault();
+    return soft::fractional_part(x);
+}
 
 // The integer part of a digit-sized value.
-constexpr int digit_of(Extended x) { return soft::truncated_to_int(x); }
+[[gnu::always_inline]] constexpr int digit_of(Extended x) {
+    soft::raise_waiting_fault();
+    return soft::truncated_to_int(x);
+}
 
-// Nothing is ever pending: every fault was raised by its operation.
-inline void raise_pending_arithmetic_fault() {}
+// A fault that a store to double left waiting is raised at the I/O check,
+// where the unit's fwait raises it.
+[[gnu::always_inline]] inline void raise_pending_arithmetic_fault() { raise_any_deferred_arithmetic_fault(); }
 
 }  // namespace quorvane::numbers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "numbers/arithmetic_fault.hpp"
 #include "numbers/soft/soft_arithmetic.hpp"
@@ -19,12 +20,19 @@ namespace quorvane::numbers {
 
 namespace soft {
 
+// Every operation first raises a fault that a store to double left waiting,
+// as each instruction of the unit does.
+[[gnu::always_inline]] constexpr void raise_waiting_fault() {
+    if (!std::is_constant_evaluated()) raise_any_deferred_arithmetic_fault();
+}
+
 [[gnu::always_inline]] constexpr SoftExtended raised(Outcome outcome) {
     if (outcome.fault != ArithmeticFault::none) raise_arithmetic_fault(outcome.fault);
     return outcome.value;
 }
 
 [[gnu::always_inline]] constexpr Order ordered(SoftExtended a, SoftExtended b) {
+    raise_waiting_fault();
     const Order order = order_of(a, b);
     if (order == Order::unordered) raise_arithmetic_fault(ArithmeticFault::invalid_operation);
     return order;
@@ -32,41 +40,61 @@ namespace soft {
 
 }  // namespace soft
 
-[[gnu::always_inline]] constexpr SoftExtended::SoftExtended(double value)
-    : SoftExtended(soft::raised(soft::from_double(value))) {}
+[[gnu::always_inline]] constexpr SoftExtended::SoftExtended(double value) {
+    soft::raise_waiting_fault();
+    *this = soft::raised(soft::from_double(value));
+}
 
-constexpr SoftExtended::SoftExtended(int value) : SoftExtended(soft::from_integer(value)) {}
+[[gnu::always_inline]] constexpr SoftExtended::SoftExtended(int value) {
+    soft::raise_waiting_fault();
+    *this = soft::from_integer(value);
+}
 
-constexpr SoftExtended::SoftExtended(std::uint64_t value) : SoftExtended(soft::from_magnitude(false, value)) {}
+[[gnu::always_inline]] constexpr SoftExtended::SoftExtended(std::uint64_t value) {
+    soft::raise_waiting_fault();
+    *this = soft::from_magnitude(false, value);
+}
 
+// The store is the statement's last instruction: its overflow waits for the
+// next operation or check.
 [[gnu::always_inline]] constexpr SoftExtended::operator double() const {
+    soft::raise_waiting_fault();
     const soft::DoubleOutcome outcome = soft::to_double(*this);
-    if (outcome.fault != ArithmeticFault::none) raise_arithmetic_fault(outcome.fault);
+    if (outcome.fault == ArithmeticFault::overflow) defer_arithmetic_fault(outcome.fault);
+    else if (outcome.fault != ArithmeticFault::none) raise_arithmetic_fault(outcome.fault);
     return outcome.value;
 }
 
 [[gnu::always_inline]] constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    soft::raise_waiting_fault();
     return soft::raised(soft::sum(a, b));
 }
 
 [[gnu::always_inline]] constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    soft::raise_waiting_fault();
     return soft::raised(soft::difference(a, b));
 }
 
 [[gnu::always_inline]] constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    soft::raise_waiting_fault();
     return soft::raised(soft::product(a, b));
 }
 
 [[gnu::always_inline]] constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    soft::raise_waiting_fault();
     return soft::raised(soft::quotient(a, b));
 }
 
 // Changing the sign is exact and raises nothing, not even for a not-a-number.
-constexpr SoftExtended operator-(SoftExtended x) { return soft::negated(x); }
+[[gnu::always_inline]] constexpr SoftExtended operator-(SoftExtended x) {
+    soft::raise_waiting_fault();
+    return soft::negated(x);
+}
 
 // Equality raises an invalid operation only for a signaling not-a-number;
 // an ordering comparison for any not-a-number, as the unit's compares do.
 [[gnu::always_inline]] constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    soft::raise_waiting_fault();
     if (a.is_signaling_nan() || b.is_signaling_nan()) raise_arithmetic_fault(ArithmeticFault::invalid_operation);
     return soft::order_of(a, b) == soft::Order::equal;
 }
