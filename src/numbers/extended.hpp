@@ -7,6 +7,8 @@
 // same bits for every operation the program makes.
 #if QUORVANE_SOFT_EXTENDED
 #include "numbers/soft/extended_type.hpp"
-#else
+#elif defined(__x86_64__)
 #include "numbers/x86_64/extended_type.hpp"
+#else
+#error "this processor computes in extended precision in software: build with QUORVANE_SOFT_EXTENDED"
 #endif

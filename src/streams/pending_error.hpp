@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numbers/extended.hpp"
+#include "streams/floating_point_wait.hpp"
 #include "streams/run_time_errors.hpp"
 
 namespace quorvane::streams {
@@ -32,9 +32,8 @@ void install_error_stop(ErrorStop stop);
 // makes an exception left by the caller since its previous check (the store
 // of a typed value too large for a double, say) fault at this check, in the
 // caller's own frame, just before the call that looks at the pending code.
-// Arithmetic in software has raised its faults already and waits for nothing.
 [[gnu::always_inline]] inline void stop_on_pending_error() {
-    numbers::raise_pending_arithmetic_fault();
+    raise_pending_floating_point_exception();
     check_pending_error();
 }
 

@@ -1,6 +1,6 @@
 #include "lifecycle/soft/arithmetic_fault_stop.hpp"
 
-#include "lifecycle/program_exit.hpp"
+#include "lifecycle/run/program_exit.hpp"
 #include "streams/pending_error.hpp"
 #include "streams/run_time_errors.hpp"
 

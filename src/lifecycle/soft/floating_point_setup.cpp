@@ -1,10 +1,10 @@
-#include "lifecycle/floating_point_setup.hpp"
+#include "lifecycle/run/floating_point_setup.hpp"
 
 #include "lifecycle/soft/arithmetic_fault_stop.hpp"
 #include "numbers/arithmetic_fault.hpp"
 
 #if defined(__x86_64__)
-#include "lifecycle/x87_sse_setting.hpp"
+#include "lifecycle/x86_64/floating_point_setting.hpp"
 #endif
 
 namespace quorvane::lifecycle {
@@ -14,7 +14,7 @@ namespace quorvane::lifecycle {
 // doubles that the compiler keeps in SSE registers faults as it always has.
 void set_up_floating_point() {
 #if defined(__x86_64__)
-    load_x87_and_sse_setting();
+    load_floating_point_setting();
 #endif
     numbers::install_arithmetic_fault_stop(stop_on_arithmetic_fault);
 }

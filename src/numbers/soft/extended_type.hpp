@@ -42,8 +42,5 @@ using ExtendedReadAtRunTime = const SoftExtended;
     return soft::truncated_to_int(x);
 }
 
-// A fault that a store to double left waiting is raised at the I/O check,
-// where the unit's fwait raises it.
-[[gnu::always_inline]] inline void raise_pending_arithmetic_fault() { raise_any_deferred_arithmetic_fault(); }
 
 }  // namespace quorvane::numbers

@@ -56,10 +56,4 @@ inline constexpr long double integer_grid = 9223372036854775808.0L;
     return static_cast<int>(static_cast<double>(integer_part(x)));
 }
 
-// The unit raises an unmasked exception only at its next floating-point
-// instruction; fwait is the cheapest such instruction, and makes an
-// exception left by earlier arithmetic fault here, at a place of the
-// caller's choosing.
-[[gnu::always_inline]] inline void raise_pending_arithmetic_fault() { asm volatile("fwait" ::: "memory"); }
-
 }  // namespace quorvane::numbers
