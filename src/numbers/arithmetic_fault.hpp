@@ -38,7 +38,7 @@ void clear_noted_arithmetic_faults();
 // Called by an operation that faulted, right where the operation stands in
 // its caller's code: not inlined, so the location it reports is that place
 // and the frame is the caller's. Returns only when no stop is installed.
-[[gnu::noinline, gnu::cold]] void raise_arithmetic_fault(ArithmeticFault fault);
+[[gnu::noinline]] void raise_arithmetic_fault(ArithmeticFault fault);
 
 // A fault that waits for the next operation or check; with no stop
 // installed it is only noted.
@@ -47,7 +47,7 @@ void defer_arithmetic_fault(ArithmeticFault fault);
 inline ArithmeticFault deferred_arithmetic_fault = ArithmeticFault::none;
 
 // Raises the waiting fault from where the call stands, as raise_arithmetic_fault.
-[[gnu::noinline, gnu::cold]] void raise_deferred_arithmetic_fault();
+[[gnu::noinline]] void raise_deferred_arithmetic_fault();
 
 [[gnu::always_inline]] inline void raise_any_deferred_arithmetic_fault() {
     if (deferred_arithmetic_fault != ArithmeticFault::none) raise_deferred_arithmetic_fault();
