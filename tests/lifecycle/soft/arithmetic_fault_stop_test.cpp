@@ -7,14 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "lifecycle/faults/fault_handler.hpp"
-#include "lifecycle/report/image_offset.hpp"
-#include "lifecycle/run/outermost_call.hpp"
-#include "lifecycle/run/system_layer.hpp"
 #include "numbers/extended.hpp"
 #include "streams/pending_error.hpp"
-#include "support/child_process.hpp"
 #include "support/report_shape.hpp"
+#include "support/routine_as_program.hpp"
 
 // The software extended arithmetic's stops, each in a child that starts the
 // way the program does and enters a routine as the outermost frame: the
@@ -79,25 +75,10 @@ const Stop stops[] = {
     {"store beyond the double range, at the next operation", store_beyond_double_then_arithmetic, 205},
 };
 
-void (*routine_to_enter)() = nullptr;
-
-ChildRun run_as_program(void (*routine)()) {
-    routine_to_enter = routine;
-    return run_in_child([] {
-        lifecycle::install_fault_handler();
-        lifecycle::start_system_layer();
-        lifecycle::call_as_outermost(routine_to_enter);
-    });
-}
 
 // The software operations are inlined into each routine; none is longer.
 constexpr std::uint32_t longest_routine = 4096;
 
-bool lies_in(const std::string& location, void (*routine)()) {
-    const std::uint32_t offset = static_cast<std::uint32_t>(std::stoul(location, nullptr, 16));
-    const std::uint32_t start = lifecycle::image_offset(reinterpret_cast<const void*>(routine));
-    return offset >= start && offset < start + longest_routine;
-}
 
 TEST(ArithmeticFaultStop, EachFaultStopsWithItsNumberInTheRoutineThatComputed) {
     for (const Stop& stop : stops) {
@@ -108,7 +89,7 @@ TEST(ArithmeticFaultStop, EachFaultStopsWithItsNumberInTheRoutineThatComputed) {
         ASSERT_TRUE(report.found) << run.output;
         EXPECT_EQ(report.before, "");
         EXPECT_EQ(report.number, stop.number);
-        EXPECT_TRUE(lies_in(report.location, stop.routine)) << report.location;
+        EXPECT_TRUE(lies_in(report.location, stop.routine, longest_routine)) << report.location;
         EXPECT_EQ(report.backtrace.size(), 1u);
         EXPECT_EQ(run_as_program(stop.routine).output, run.output) << "the same report on every run";
     }
