@@ -15,10 +15,16 @@ static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX
 
 // From the bit fields of the 80-bit layout (sign and exponent, significand
 // with its integer bit), for canonical finite values; the compiler forms it.
-// A denormal (exponent field 0) stands at the exponent of field 1.
+// A denormal (exponent field 0) stands at the exponent of field 1. Every
+// scaling step is exact: each lies between the significand and the value,
+// and both are extended values.
 constexpr Extended extended_from_bits(std::uint16_t sign_and_exponent, std::uint64_t significand) {
-    const int exponent = (sign_and_exponent & 0x7fff) == 0 ? 1 : sign_and_exponent & 0x7fff;
-    const long double magnitude = __builtin_ldexpl(static_cast<long double>(significand), exponent - 16383 - 63);
+    int power = ((sign_and_exponent & 0x7fff) == 0 ? 1 : sign_and_exponent & 0x7fff) - 16383 - 63;
+    long double magnitude = static_cast<long double>(significand);
+    for (; power >= 64; power -= 64) magnitude = magnitude * 0x1p64L;
+    for (; power <= -64; power += 64) magnitude = magnitude * 0x1p-64L;
+    for (; power > 0; --power) magnitude = magnitude * 2;
+    for (; power < 0; ++power) magnitude = magnitude / 2;
     return (sign_and_exponent & 0x8000) != 0 ? -magnitude : magnitude;
 }
 
