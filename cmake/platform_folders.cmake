@@ -5,14 +5,15 @@
 # leaves out every other, wherever they lie in the path, so that
 # console/descriptors/posix/ or lifecycle/faults/linux/x86_64/ need no rule
 # of their own.
-set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web x86_64 soft)
+# The processor's folder is named in cmake/processor.cmake.
+set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web x86_64 aarch64 soft)
 if(WIN32)
-  set(QUORVANE_PLATFORM_FOLDERS windows x86_64)
+  set(QUORVANE_PLATFORM_FOLDERS windows ${QUORVANE_PROCESSOR})
 elseif(EMSCRIPTEN)
   # The page's own pieces call into the page's JavaScript.
   set(QUORVANE_PLATFORM_FOLDERS posix linux web x86_64)
 else()
-  set(QUORVANE_PLATFORM_FOLDERS posix linux x86_64)
+  set(QUORVANE_PLATFORM_FOLDERS posix linux ${QUORVANE_PROCESSOR})
 endif()
 
 # Removes from the list the files that lie in a folder of another target.
@@ -34,7 +35,7 @@ endfunction()
 
 # The software extended arithmetic (soft/) serves every processor without
 # the x87 unit, and x86-64 when QUORVANE_SOFT_EXTENDED asks for it.
-if(QUORVANE_SOFT_EXTENDED OR NOT CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+if(QUORVANE_SOFT_EXTENDED OR EMSCRIPTEN OR NOT QUORVANE_PROCESSOR STREQUAL "x86_64")
   set(QUORVANE_SOFT_EXTENDED_BUILD ON)
   list(APPEND QUORVANE_PLATFORM_FOLDERS soft)
 else()

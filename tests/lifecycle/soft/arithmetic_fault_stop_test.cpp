@@ -9,6 +9,7 @@
 
 #include "numbers/extended.hpp"
 #include "streams/pending_error.hpp"
+#include "support/fault_routines.hpp"
 #include "support/report_shape.hpp"
 #include "support/routine_as_program.hpp"
 
@@ -27,7 +28,6 @@ volatile double one = 1.0, zero = 0.0, largest = DBL_MAX;
 volatile double stored;
 Extended result;
 
-[[gnu::always_inline]] inline void frame_set_up() { asm volatile("" : : "r"(__builtin_frame_address(0))); }
 
 [[noreturn, gnu::noinline]] void division_by_zero() {
     frame_set_up();
@@ -61,13 +61,7 @@ Extended result;
     _exit(0);
 }
 
-struct Stop {
-    const char* what;
-    void (*routine)();
-    int number;
-};
-
-const Stop stops[] = {
+const FaultRoutine stops[] = {
     {"division by zero", division_by_zero, 200},
     {"invalid operation", invalid_operation, 207},
     {"overflow", overflow, 205},
@@ -81,7 +75,7 @@ constexpr std::uint32_t longest_routine = 4096;
 
 
 TEST(ArithmeticFaultStop, EachFaultStopsWithItsNumberInTheRoutineThatComputed) {
-    for (const Stop& stop : stops) {
+    for (const FaultRoutine& stop : stops) {
         SCOPED_TRACE(stop.what);
         const ChildRun run = run_as_program(stop.routine);
         EXPECT_EQ(run.exit_code, stop.number);
