@@ -164,8 +164,15 @@ inline SideResult in_software(Operation operation, Bits80 a_bits, Bits80 b_bits)
 }
 
 // A zero of either sign counts as the same integer or fractional part: the
-// program never shows the sign of either.
+// program never shows the sign of either. An unordered comparison's fault
+// is left out: GCC compares long doubles with the signaling fcomi and
+// clang with the quiet fucomi, so the unit's answer depends on the
+// compiler, and no value the program compares is ever a not-a-number.
 inline bool same_results(Operation operation, SideResult hardware, SideResult software) {
+    constexpr std::uint64_t unordered = 3;
+    if (operation == Operation::compare && hardware.bits.significand == unordered) {
+        return hardware.bits == software.bits;
+    }
     if (operation == Operation::integer_part || operation == Operation::fractional_part) {
         const auto unsigned_zero = [](SideResult& r) {
             if ((r.bits.sign_and_exponent & 0x7fff) == 0 && r.bits.significand == 0) r.bits.sign_and_exponent = 0;
