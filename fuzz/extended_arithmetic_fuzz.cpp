@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A conversion from double reads the first 8 bytes as the double.
         if (operation == Operation::from_double) std::memcpy(&operands.a.significand, bytes, 8);
     }
+    if (!program_takes(operation, operands.a)) return 0;
     const Comparison c = compare_operation(operation, operands);
     if (!c.same) {
         std::fprintf(stderr,

@@ -325,15 +325,19 @@ struct OperandPair {
     Bits80 b;
 };
 
+// The rendering takes the integer and fractional parts of finite values
+// only; of an infinity or a not-a-number the two sides need not agree.
+inline bool program_takes(Operation operation, Bits80 a) {
+    const bool part = operation == Operation::integer_part || operation == Operation::fractional_part;
+    return !part || (a.sign_and_exponent & 0x7fff) != 0x7fff;
+}
+
 inline OperandPair operands_for(Operation operation, std::uint64_t seed) {
     OperandSource source(seed);
     if (operation == Operation::from_double) return {double_operand(source), {}};
     if (operation == Operation::to_double) return {to_double_operand(source), {}};
     Bits80 a = first_operand(source);
-    // The rendering takes parts of finite values only.
-    if (operation == Operation::integer_part || operation == Operation::fractional_part) {
-        while ((a.sign_and_exponent & 0x7fff) == 0x7fff) a = first_operand(source);
-    }
+    while (!program_takes(operation, a)) a = first_operand(source);
     return {a, second_operand(source, operation, a)};
 }
 
