@@ -30,14 +30,18 @@ public:
     bool has_ended() const override { return ended_ && given_back_count_ == 0 && next_ == count_; }
 
     // Reads for at most the given time until a cursor-position report has
-    // come, and takes it out; bytes typed around it stay, in order.
-    std::optional<CursorReport> await_cursor_report(int milliseconds);
+    // come, and takes it out; bytes typed around it stay, in order. A reply
+    // that breaks off or does not finish in time is taken out too, and
+    // gives nothing.
+    std::optional<CursorReply> await_cursor_report(int milliseconds);
 
 private:
     static constexpr int read_ahead_capacity = 1024;
     static constexpr int put_back_capacity = 4;
 
     std::optional<unsigned char> take_waiting(int milliseconds);
+    // Drops bytes read ahead, counted from the next unread one.
+    void remove_ahead(int offset, int length);
     // Appends what comes within the time (-1: however long it takes, or
     // until an event). Gives false when nothing came, the input ended, an
     // event woke the wait, or no room is left.

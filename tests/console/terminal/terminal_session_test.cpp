@@ -281,6 +281,21 @@ TEST_F(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
     expect_terminal_state_restored(session);
 }
 
+// A minus sign pasted from a web page (U+2212) has no byte in the code
+// page: it stands as '?' on the screen and in the line, so the number is
+// refused, as it is through a pipe, instead of being read as 3.
+TEST_F(TerminalState, ACharacterWithoutAByteIsAQuestionMarkAndItsNumberIsRefused) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "y", "Enter first 'x'");
+    session.type("\xe2\x88\x92" "3");
+    ASSERT_TRUE(session.wait_for_row("Enter first 'x' ?3")) << dump(session.screen());
+    session.type("\r");
+    EXPECT_EQ(session.exit_status(), 106);
+    const Rows shown = session.screen();
+    EXPECT_TRUE(std::regex_match(shown[6], std::regex(R"(Runtime error 106 at \$[0-9A-F]{8})"))) << dump(shown);
+}
+
 TEST_F(TerminalState, RestoredAfterCtrlC) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
