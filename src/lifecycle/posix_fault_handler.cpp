@@ -13,6 +13,7 @@
 #include "lifecycle/guarded_read.hpp"
 #include "lifecycle/program_exit.hpp"
 #include "lifecycle/signal_fault_numbers.hpp"
+#include "lifecycle/stack_switch_notice.hpp"
 #include "lifecycle/instruction_reading.hpp"
 #include "lifecycle/quotient_overflow.hpp"
 #include "lifecycle/x86_privileged_instruction.hpp"
@@ -120,6 +121,7 @@ void refine_fault(RecordedFault& fault) {
 }
 
 [[noreturn]] void convert_fault() {
+    announce_stack_switch(conversion_stack, conversion_stack_size);
     refine_fault(recorded_fault);
     if (recorded_fault.fault.reinitialise_floating_point) set_up_floating_point();
     streams::clear_pending_error();
