@@ -24,5 +24,5 @@ endif()
 
 # Only the one file that prints them sees the version and the revision, so
 # a new revision recompiles that file alone.
-set_source_files_properties(src/lifecycle/command_line.cpp PROPERTIES COMPILE_DEFINITIONS
+set_source_files_properties(src/lifecycle/run/command_line.cpp PROPERTIES COMPILE_DEFINITIONS
   "QUORVANE_VERSION=\"${PROJECT_VERSION}\";QUORVANE_SOURCE_REVISION=\"${QUORVANE_SOURCE_REVISION}\"")

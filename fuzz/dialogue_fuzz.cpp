@@ -27,11 +27,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/descriptor_reading.hpp"
+#include "console/descriptors/descriptor_reading.hpp"
 #include "console/plain/plain_binding.hpp"
 #include "dialogue/dialogue_loop.hpp"
-#include "lifecycle/floating_point_setup.hpp"
-#include "lifecycle/signal_fault_numbers.hpp"
+#include "lifecycle/faults/linux/fault_numbers.hpp"
+#include "lifecycle/run/floating_point_setup.hpp"
 #include "streams/pending_error.hpp"
 #include "streams/run_time_errors.hpp"
 #include "streams/text_stream.hpp"

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "console/terminal/byte_source.hpp"
-#include "console/terminal/line_entry.hpp"
-#include "console/terminal/terminal_io.hpp"
+#include "console/vt/byte_source.hpp"
+#include "console/vt/line_entry.hpp"
+#include "console/vt/terminal_io.hpp"
 #include "streams/text_stream.hpp"
 
 namespace {

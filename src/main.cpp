@@ -1,7 +1,7 @@
-#include "lifecycle/command_line.hpp"
-#include "lifecycle/fault_handler.hpp"
-#include "lifecycle/main_program.hpp"
-#include "lifecycle/outermost_call.hpp"
+#include "lifecycle/faults/fault_handler.hpp"
+#include "lifecycle/run/command_line.hpp"
+#include "lifecycle/run/main_program.hpp"
+#include "lifecycle/run/outermost_call.hpp"
 
 // The arguments are settled before anything starts, so a run that only
 // shows its usage, or refuses an argument, leaves everything as it was.

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "console/line_picture.hpp"
+
 namespace quorvane::console {
 
 // What a binding of the two standard streams leaves behind once it has
-// opened them: the screen clear and the finishing step of the exit.
+// opened them: the screen clear, the finishing step of the exit and, where
+// the binding can draw, the picture of the line.
 struct ConsoleBinding {
     void (*clear_screen)();
     // Gives the outside back as it was found; async-signal-safe, since a
     // fault or a signal may end the run at any point.
     void (*release)();
+    // Draws the line whose equation was just shown. Only the web page draws;
+    // every other binding leaves it empty, and its screen stays as it is.
+    void (*picture_line)(const LinePicture&) = nullptr;
 };
 
 }  // namespace quorvane::console

@@ -15,6 +15,10 @@ void clear_screen() {
     if (active_binding.clear_screen != nullptr) active_binding.clear_screen();
 }
 
+void picture_line(const LinePicture& picture) {
+    if (active_binding.picture_line != nullptr) active_binding.picture_line(picture);
+}
+
 void release_console() {
     if (active_binding.release != nullptr) active_binding.release();
 }

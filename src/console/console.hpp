@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/line_picture.hpp"
+
 namespace quorvane::console {
 
 // Binds the standard streams to the terminal (or the console) when standard
@@ -12,6 +14,11 @@ void bind_console();
 // Blanks the window and puts the cursor in its top-left cell; writes
 // nothing when the streams are bound to plain descriptors.
 void clear_screen();
+
+// Called once a line's equation is on the screen. A console that can draw
+// (the web page) draws the two points and the line through them, with that
+// equation as its caption; any other writes nothing and keeps nothing.
+void picture_line(const LinePicture& picture);
 
 // The console layer's finishing step of the exit sequence.
 void release_console();

@@ -25,10 +25,19 @@ QUORVANE_SCRIPT void read_two_points(DialogueState& state) {
     ask_coordinate("Enter second 'y' ", state.second_point.y);
 }
 
+// Not a piece of text: a console that can draw pictures the line whose
+// equation was just shown, through the two points as they are held here.
+QUORVANE_SCRIPT void picture_the_line(const DialogueState& state) {
+    const console::PlanePoint first{state.first_point.x, state.first_point.y};
+    const console::PlanePoint second{state.second_point.x, state.second_point.y};
+    console::picture_line({first, second, coordinate_decimals});
+}
+
 QUORVANE_SCRIPT void slope_intercept_path(DialogueState& state) {
     read_two_points(state);
     end_line();
     slope_intercept_step(state);
+    picture_the_line(state);
 }
 
 QUORVANE_SCRIPT void point_slope_path(DialogueState& state) {
@@ -41,12 +50,14 @@ QUORVANE_SCRIPT void point_slope_path(DialogueState& state) {
         read_two_points(state);
         end_line();
         slope_walkthrough_step(state);
+        picture_the_line(state);
     } else if (state.walkthrough_answer == 'n') {
         show_line("Not showing slope.");
         end_line();
         read_two_points(state);
         end_line();
         point_slope_step(state);
+        picture_the_line(state);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "streams/floating_point_wait.hpp"
 #include "streams/run_time_errors.hpp"
-#include "streams/x87_exception_wait.hpp"
 
 namespace quorvane::streams {
 

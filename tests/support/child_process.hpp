@@ -4,7 +4,7 @@
 // may change the floating-point setting, install the fault handler and end
 // the process without touching the test process.
 #ifdef _WIN32
-#include "support/windows_child_process.hpp"
+#include "support/windows/child_process.hpp"
 #else
-#include "support/posix_child_process.hpp"
+#include "support/posix/child_process.hpp"
 #endif

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 
-#include "console/descriptor_reading.hpp"
+#include "console/descriptors/descriptor_reading.hpp"
 
 namespace quorvane::testing_support {
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/terminal/byte_source.hpp"
-#include "console/terminal/terminal_io.hpp"
+#include "console/vt/byte_source.hpp"
+#include "console/vt/terminal_io.hpp"
 
 namespace quorvane::testing_support {
 

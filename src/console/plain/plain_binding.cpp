@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "console/descriptor_output.hpp"
-#include "console/descriptor_reading.hpp"
+#include "console/descriptors/descriptor_output.hpp"
+#include "console/descriptors/descriptor_reading.hpp"
 #include "console/standard_streams.hpp"
 #include "streams/control_bytes.hpp"
 #include "streams/pending_error.hpp"
@@ -107,17 +107,6 @@ void open_on_plain_descriptor(streams::TextStream& stream) {
 
 ConsoleBinding bind_plain_descriptors() {
     open_standard_streams(open_on_plain_descriptor);
-    return {clear_nothing, release_nothing};
-}
-
-void open_on_terminal_without_cursor_control(streams::TextStream& stream) {
-    open_on_plain_descriptor(stream);
-    // Whoever types sees each piece of the conversation as it is written.
-    if (stream.mode == streams::StreamMode::output) stream.pass_on_at_flush = show_on_descriptor;
-}
-
-ConsoleBinding bind_terminal_without_cursor_control() {
-    open_standard_streams(open_on_terminal_without_cursor_control);
     return {clear_nothing, release_nothing};
 }
 

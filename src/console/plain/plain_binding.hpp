@@ -16,11 +16,4 @@ void open_on_plain_descriptor(streams::TextStream& stream);
 // each followed by the I/O check.
 ConsoleBinding bind_plain_descriptors();
 
-// The same lines and bytes on a terminal that is driven without any
-// cursor-control sequence: the terminal's mode is left as it is, so the
-// kernel echoes and edits each line; output is passed on at every flush as
-// well; the screen clear writes nothing.
-void open_on_terminal_without_cursor_control(streams::TextStream& stream);
-ConsoleBinding bind_terminal_without_cursor_control();
-
 }  // namespace quorvane::console

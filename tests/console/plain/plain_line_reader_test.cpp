@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/descriptor_reading.hpp"
+#include "console/descriptors/descriptor_reading.hpp"
 #include "console/plain/plain_binding.hpp"
 #include "streams/text_stream.hpp"
 

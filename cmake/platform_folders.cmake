@@ -1,0 +1,33 @@
+# Inside each layer, and inside tests/, the pieces built for one platform or
+# one processor only lie in a folder named after it, with the same file
+# names as their siblings for the others; everything outside such a folder
+# is built everywhere. A build keeps the folders of its own target and
+# leaves out every other, wherever they lie in the path, so that
+# console/descriptors/posix/ or lifecycle/faults/linux/x86_64/ need no rule
+# of their own.
+set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web x86_64)
+if(WIN32)
+  set(QUORVANE_PLATFORM_FOLDERS windows x86_64)
+elseif(EMSCRIPTEN)
+  # The page's own pieces call into the page's JavaScript.
+  set(QUORVANE_PLATFORM_FOLDERS posix linux web x86_64)
+else()
+  set(QUORVANE_PLATFORM_FOLDERS posix linux x86_64)
+endif()
+
+# Removes from the list the files that lie in a folder of another target.
+# Only the path inside the project counts: the folders the project itself
+# lies in may have any name.
+function(quorvane_keep_platform_files list_variable)
+  set(other_folders ${QUORVANE_ALL_PLATFORM_FOLDERS})
+  list(REMOVE_ITEM other_folders ${QUORVANE_PLATFORM_FOLDERS})
+  list(JOIN other_folders "|" alternatives)
+  set(kept "")
+  foreach(file IN LISTS ${list_variable})
+    file(RELATIVE_PATH inside_project "${PROJECT_SOURCE_DIR}" "${file}")
+    if(NOT alternatives OR NOT "/${inside_project}" MATCHES "/(${alternatives})/")
+      list(APPEND kept "${file}")
+    endif()
+  endforeach()
+  set(${list_variable} ${kept} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/wincon/console_services.hpp"
+
+namespace quorvane::console::windows {
+
+// The key state, which lasts from one line entry to the next: the code the
+// reader delivers next (0 for none), whether it is a special key's code
+// (delivered as 0 first, then the code), and an Alt-number code being typed
+// on the numeric keypad.
+struct KeyState {
+    unsigned char pending_code = 0;
+    bool special = false;
+    bool alt_number_typing = false;
+    unsigned char alt_number_code = 0;
+};
+
+// A key code and whether it is a special key's.
+struct KeyCode {
+    unsigned char code;
+    bool special;
+};
+
+// The code a key without a character (or an enhanced key, or one pressed
+// with left Alt) stands for: mostly its scan code, some keys with modifiers
+// a code of their own, and the Enter positions a normal 13 or 10.
+KeyCode remapped_scan_code(std::uint16_t scan_code, std::uint32_t control_state);
+
+// Takes input events until one is a key, without waiting. True when a code
+// is ready for read_key.
+bool poll_key(KeyState& state, ConsoleServices& console);
+
+// Waits for a key and gives its code: a special key gives 0 at one call and
+// its code at the next.
+unsigned char read_key(KeyState& state, ConsoleServices& console);
+
+}  // namespace quorvane::console::windows

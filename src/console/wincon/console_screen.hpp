@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "console/wincon/console_keys.hpp"
+#include "console/wincon/console_services.hpp"
+#include "streams/text_stream.hpp"
+
+namespace quorvane::console::windows {
+
+// The console screen layer's state for the whole run, in 1-based absolute
+// columns and rows. The window and the attribute are fixed at binding; the
+// cursor is taken from the console at the start of every display and line
+// entry.
+struct ConsoleScreen {
+    int window_left = 1;
+    int window_top = 1;
+    int window_right = 1;
+    int window_bottom = 1;
+    int cursor_column = 1;
+    int cursor_row = 1;
+    std::uint16_t attribute = 0;
+    KeyState keys;
+    // The output code page to give back, while display or line entry has
+    // switched it; 0 when it is not switched.
+    unsigned switched_from_code_page = 0;
+};
+
+// Reads the window and the attribute; a failed query leaves a window of one
+// cell at column 1, row 1, and attribute 0.
+void bind_screen(ConsoleScreen& screen, ConsoleServices& console);
+
+// Shows bytes 0 to position - 1 at the console's cursor and empties the
+// buffer.
+void display(streams::TextStream& stream, ConsoleScreen& screen, ConsoleServices& console);
+
+// Reads one edited line from the keyboard into the buffer, ending CR LF.
+void enter_line(streams::TextStream& stream, ConsoleScreen& screen, ConsoleServices& console);
+
+// Blanks the window in the attribute; the console's cursor goes to the
+// window's top-left cell.
+void clear_window(const ConsoleScreen& screen, ConsoleServices& console);
+
+// Gives the output code page back if display or line entry left it
+// switched.
+void restore_code_page(ConsoleScreen& screen, ConsoleServices& console);
+
+}  // namespace quorvane::console::windows

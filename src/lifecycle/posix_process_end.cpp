@@ -1,9 +1,0 @@
-#include "lifecycle/process_end.hpp"
-
-#include <unistd.h>
-
-namespace quorvane::lifecycle {
-
-void end_process(int exit_code) { _exit(exit_code); }
-
-}  // namespace quorvane::lifecycle

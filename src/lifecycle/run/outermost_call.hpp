@@ -1,0 +1,11 @@
+#pragma once
+
+// call_as_outermost(routine): calls the routine with the frame link
+// cleared, so that its frame is the last one a backtrace walks. Clearing the
+// frame link register is the processor's own business; each processor
+// supplies it in its folder of this layer.
+#if defined(__x86_64__)
+#include "lifecycle/x86_64/outermost_call.hpp"
+#else
+#error "no outermost call for this processor"
+#endif

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "lifecycle/x86_64/division_divisor.hpp"
+
+namespace quorvane::lifecycle {
+
+// For a division fault at the location: true when the divisor is not zero,
+// so that the quotient did not fit in its register. A divisor that cannot
+// be found or read gives false, leaving the fault a division by zero. Reads
+// only through guarded reads.
+bool quotient_did_not_fit(std::uintptr_t location, const AddressingState& state);
+
+}  // namespace quorvane::lifecycle

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "console/wincon/console_services.hpp"
+
+// A console of cells and an input queue, answering the console screen
+// layer's calls the way the system's console does.
+
+namespace quorvane::testing_support {
+
+using console::windows::InputEvent;
+
+class FakeConsole final : public console::windows::ConsoleServices {
+public:
+    static constexpr std::uint16_t attribute = 0x1E;
+    static constexpr unsigned own_code_page = 437;
+    static constexpr unsigned system_page = 1252;
+
+    // A window of the given size at the buffer's top-left; the buffer is no
+    // larger than the window.
+    FakeConsole(int columns, int rows)
+        : columns_(columns), rows_(rows), characters_(columns * rows, '.'), attributes_(columns * rows, 0x07) {}
+
+    void read_screen_buffer_info(console::windows::ScreenBufferInfo& info) override {
+        if (query_fails) return;
+        info = {0, 0, columns_ - 1, rows_ - 1, cursor_column, cursor_row, attribute};
+    }
+    void write_cell(int column, int row, unsigned char byte, std::uint16_t cell_attribute) override {
+        if (!inside(column, row)) return;
+        code_pages_seen_while_writing.push_back(code_page);
+        characters_[index(column, row)] = static_cast<char>(byte);
+        attributes_[index(column, row)] = cell_attribute;
+    }
+    void scroll_up_one_row(int left, int top, int right, int bottom, std::uint16_t fill) override {
+        for (int row = top; row < bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                characters_[index(column, row)] = characters_[index(column, row + 1)];
+                attributes_[index(column, row)] = attributes_[index(column, row + 1)];
+            }
+        }
+        fill_blanks(left, bottom, right - left + 1, fill);
+        ++scrolls;
+    }
+    void fill_blanks(int column, int row, int count, std::uint16_t fill) override {
+        for (int taken = 0; taken < count && inside(column + taken, row); ++taken) {
+            characters_[index(column + taken, row)] = ' ';
+            attributes_[index(column + taken, row)] = fill;
+        }
+    }
+    void set_cursor(int column, int row) override {
+        cursor_column = column;
+        cursor_row = row;
+    }
+    unsigned output_code_page() override { return code_page; }
+    unsigned system_code_page() override { return system_page; }
+    void set_output_code_page(unsigned page) override { code_page = page; }
+    int pending_input_events() override { return static_cast<int>(events.size()); }
+    InputEvent read_input_event() override {
+        const InputEvent event = events.front();
+        events.pop_front();
+        return event;
+    }
+    // The real console waits here for the next key; the fake has none to
+    // give, so a test that runs out of keys fails instead of hanging.
+    void wait_for_input() override {
+        ++waits;
+        if (events.empty()) throw std::runtime_error("waiting for a key that no test gives");
+    }
+
+    std::string row_text(int row) const { return characters_.substr(index(0, row), columns_); }
+    std::uint16_t attribute_at(int column, int row) const { return attributes_[index(column, row)]; }
+
+    int cursor_column = 0;
+    int cursor_row = 0;
+    unsigned code_page = own_code_page;
+    bool query_fails = false;
+    int scrolls = 0;
+    int waits = 0;
+    std::vector<unsigned> code_pages_seen_while_writing;
+    std::deque<InputEvent> events;
+
+private:
+    bool inside(int column, int row) const { return column >= 0 && column < columns_ && row >= 0 && row < rows_; }
+    std::size_t index(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
+
+    int columns_;
+    int rows_;
+    std::string characters_;
+    std::vector<std::uint16_t> attributes_;
+};
+
+}  // namespace quorvane::testing_support

@@ -1,0 +1,108 @@
+#include "lifecycle/report/backtrace_walk.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "lifecycle/faults/fault_handler.hpp"
+#include "lifecycle/report/frame_reading.hpp"
+#include "support/child_process.hpp"
+
+// Walks over frame records laid out by hand, at rising addresses as real
+// frames are.
+
+namespace quorvane::testing_support {
+namespace {
+
+using lifecycle::FrameRecord;
+
+constexpr int chain_length = 300;
+
+struct FrameChain {
+    FrameRecord frames[chain_length];
+
+    // Frame i returns to location 0x1000 + i and links to frame i + 1; the
+    // last one links to null.
+    FrameChain() {
+        for (int index = 0; index < chain_length; ++index) {
+            frames[index].return_location = location(index);
+            frames[index].caller_frame = index + 1 < chain_length ? &frames[index + 1] : nullptr;
+        }
+    }
+    static const void* location(int index) { return reinterpret_cast<const void*>(std::uintptr_t{0x1000} + index); }
+};
+
+std::vector<const void*> walked;
+
+void note_line(const void* return_location) { walked.push_back(return_location); }
+
+std::vector<const void*> walk(const void* frame, bool to_character_device) {
+    walked.clear();
+    lifecycle::walk_backtrace(frame, to_character_device, note_line);
+    return walked;
+}
+
+TEST(BacktraceWalk, GivesReturnLocationsInnermostFirstUpToTheLimits) {
+    FrameChain chain;
+    const std::vector<const void*> on_pipe = walk(&chain.frames[0], false);
+    ASSERT_EQ(on_pipe.size(), 257u);
+    for (int index = 0; index < 257; ++index) EXPECT_EQ(on_pipe[index], FrameChain::location(index));
+    EXPECT_EQ(walk(&chain.frames[0], true).size(), 9u);
+    EXPECT_EQ(walk(&chain.frames[chain_length - 3], false).size(), 3u) << "ends at the null frame link";
+}
+
+TEST(BacktraceWalk, EndsAtANullReturnLocationAFrameThatDoesNotRiseAndANullErrorFrame) {
+    FrameChain chain;
+    chain.frames[2].return_location = nullptr;
+    EXPECT_EQ(walk(&chain.frames[0], false).size(), 2u);
+
+    FrameChain looping;
+    looping.frames[2].caller_frame = &looping.frames[1];
+    EXPECT_EQ(walk(&looping.frames[0], false).size(), 3u);
+
+    FrameChain self_linked;
+    self_linked.frames[0].caller_frame = &self_linked.frames[0];
+    EXPECT_EQ(walk(&self_linked.frames[0], false).size(), 1u);
+
+    EXPECT_EQ(walk(nullptr, false).size(), 0u);
+}
+
+// Code built without frame pointers uses the register for anything, so a
+// link taken inside it may name an odd address; the walk ends there rather
+// than reading a record that was never one.
+TEST(BacktraceWalk, EndsAtAMisalignedLink) {
+    FrameChain chain;
+    chain.frames[1].caller_frame = reinterpret_cast<const unsigned char*>(&chain.frames[2]) + 1;
+    EXPECT_EQ(walk(&chain.frames[0], false).size(), 2u);
+    EXPECT_EQ(walk(reinterpret_cast<const unsigned char*>(&chain.frames[0]) + 4, false).size(), 0u)
+        << "a misaligned error frame";
+}
+
+// A link into memory that cannot be read ends the walk silently, with the
+// lines before it kept, and the run goes on. The frames stand at the end of
+// one page and the last links to the page above, which is not readable; it
+// needs the fault handler, so it runs in a child.
+TEST(BacktraceWalk, AFrameThatCannotBeReadEndsTheWalkSilently) {
+    const ChildRun run = run_in_child([] {
+        lifecycle::install_fault_handler();
+        const auto page_size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        auto* pages = static_cast<unsigned char*>(
+            ::mmap(nullptr, 2 * page_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        ::mprotect(pages + page_size, page_size, PROT_NONE);
+        auto* frames = reinterpret_cast<FrameRecord*>(pages + page_size) - 3;
+        for (int index = 0; index < 3; ++index) {
+            frames[index] = {&frames[index + 1], FrameChain::location(index)};
+        }
+        const char lines = static_cast<char>('0' + walk(&frames[0], false).size());
+        ::write(STDOUT_FILENO, &lines, 1);
+    });
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.output, "3");
+}
+
+}  // namespace
+}  // namespace quorvane::testing_support

@@ -1,0 +1,140 @@
+#include "lifecycle/run/program_exit.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "lifecycle/report/frame_reading.hpp"
+#include "lifecycle/report/run_time_error_report.hpp"
+#include "lifecycle/run/system_layer.hpp"
+#include "streams/stream_writing.hpp"
+#include "streams/text_stream.hpp"
+#include "support/child_process.hpp"
+#include "support/pseudo_terminal.hpp"
+
+extern "C" const char __ehdr_start[];
+
+// The exit sequence and the report, from a child that has started the
+// system layer the way the program does.
+
+namespace quorvane::testing_support {
+namespace {
+
+const void* image_location(std::uintptr_t offset) { return __ehdr_start + offset; }
+
+// One frame that returns to image offset 0x1D2E and has no caller.
+const lifecycle::FrameRecord outermost_frame{nullptr, image_location(0x1D2E)};
+
+TEST(ProgramExit, StopWritesTheReportAfterTheOutputStillHeld) {
+    const ChildRun run = run_in_child([] {
+        lifecycle::start_system_layer();
+        streams::write_literal(streams::standard_output(), 0, "held, never flushed");
+        lifecycle::run_time_error_stop(7, image_location(0xABC), &outermost_frame);
+    });
+    EXPECT_EQ(run.exit_code, 7);
+    EXPECT_EQ(run.output,
+              "held, never flushed"
+              "Runtime error 7 at $00000ABC\r\n"
+              "  $00000ABC\r\n"
+              "  $00001D2E\r\n"
+              "\r\n");
+}
+
+TEST(ProgramExit, LargestNumberAndLocationAreWrittenWhole) {
+    const ChildRun run = run_in_child([] {
+        lifecycle::start_system_layer();
+        lifecycle::run_time_error_stop(65535, image_location(0xFEDCBA98), nullptr);
+    });
+    EXPECT_EQ(run.exit_code, 65535 & 0xFF) << "the system keeps the low byte of the exit code";
+    EXPECT_EQ(run.output, "Runtime error 65535 at $FEDCBA98\r\n  $FEDCBA98\r\n\r\n");
+}
+
+TEST(ProgramExit, NormalExitPassesHeldOutputOnWithoutAReport) {
+    const ChildRun run = run_in_child([] {
+        lifecycle::start_system_layer();
+        streams::write_literal(streams::standard_output(), 0, "last words");
+        lifecycle::normal_exit();
+    });
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.output, "last words");
+}
+
+// A report that flushes line by line on a terminal, with more lines than
+// the buffer holds, still comes whole after all the output held before it.
+TEST(ProgramExit, LongReportOnATerminalIsNeverInterleavedWithHeldOutput) {
+    PseudoTerminal terminal;
+    if (!terminal.available()) GTEST_SKIP() << "no pseudo-terminal";
+    const int screen = terminal.open_device(true);
+    const ChildRun run = run_in_child([screen] {
+        ::dup2(screen, STDOUT_FILENO);
+        lifecycle::start_system_layer();
+        static lifecycle::FrameRecord frames[20];
+        for (int index = 0; index < 20; ++index) {
+            frames[index] = {index + 1 < 20 ? &frames[index + 1] : nullptr, image_location(0x100 + index)};
+        }
+        streams::write_literal(streams::standard_output(), 0, std::string(200, 'h'));
+        lifecycle::run_time_error_stop(106, image_location(0x2000), &frames[0]);
+    });
+    ::close(screen);
+    std::string expected = std::string(200, 'h') + "Runtime error 106 at $00002000\r\n  $00002000\r\n";
+    for (int index = 0; index < 9; ++index) expected += "  $0000010" + std::to_string(index) + "\r\n";
+    EXPECT_EQ(run.exit_code, 106);
+    EXPECT_EQ(terminal.read_shown(200), expected + "\r\n");
+}
+
+// The report is lost without a message, and no second stop follows.
+TEST(ProgramExit, RefusedReportKeepsTheErrorNumberAsExitCode) {
+    const ChildRun run = run_in_child([] {
+        lifecycle::start_system_layer();
+        ::close(STDOUT_FILENO);
+        lifecycle::run_time_error_stop(106, image_location(0x1000), &outermost_frame);
+    });
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.exit_code, 106);
+}
+
+// Writes the report without the exit sequence's flush and tells what had
+// reached descriptor 1 by then.
+std::string report_passed_on_before_the_flush(int descriptor) {
+    ::dup2(descriptor, STDOUT_FILENO);
+    lifecycle::start_system_layer();
+    lifecycle::write_run_time_error_report(106, image_location(0x2000), &outermost_frame);
+    _exit(0);
+}
+
+TEST(ProgramExit, ReportIsHeldOnAPipeAndPassedOnLineByLineOnATerminal) {
+    const ChildRun on_pipe = run_in_child([] { report_passed_on_before_the_flush(STDOUT_FILENO); });
+    EXPECT_EQ(on_pipe.output, "");
+
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) GTEST_SKIP() << "no pseudo-terminal";
+    const std::string device = ::ptsname(terminal);
+    const ChildRun on_terminal = run_in_child([&device] {
+        const int screen = ::open(device.c_str(), O_RDWR | O_NOCTTY);
+        termios raw{};
+        ::tcgetattr(screen, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(screen, TCSANOW, &raw);
+        report_passed_on_before_the_flush(screen);
+    });
+    std::string shown;
+    char chunk[256];
+    pollfd ready{terminal, POLLIN, 0};
+    while (::poll(&ready, 1, 200) > 0 && (ready.revents & POLLIN) != 0) {
+        const ssize_t got = ::read(terminal, chunk, sizeof chunk);
+        if (got <= 0) break;
+        shown.append(chunk, static_cast<std::size_t>(got));
+    }
+    ::close(terminal);
+    EXPECT_EQ(on_terminal.exit_code, 0);
+    EXPECT_EQ(shown, "Runtime error 106 at $00002000\r\n  $00002000\r\n  $00001D2E\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace quorvane::testing_support
