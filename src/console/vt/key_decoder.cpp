@@ -8,6 +8,9 @@ namespace quorvane::console::terminal {
 
 namespace {
 
+// The key names are the line editor's.
+using namespace line_editing;
+
 constexpr unsigned char control_sequence_introducer = '[';
 constexpr unsigned char single_shift_three = 'O';
 constexpr unsigned char missing_character = '?';

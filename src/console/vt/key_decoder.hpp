@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "console/vt/byte_source.hpp"
-#include "console/vt/key_code.hpp"
+#include "console/line_editing/key_code.hpp"
 
 namespace quorvane::console::terminal {
 
-// Turns the terminal's input bytes into the key codes of line entry. Each
+using line_editing::KeyCode;
+
+// Turns the terminal's input bytes into the keys of the line editor. Each
 // key is decoded whole, to its last byte, by this grammar:
 //
 //   key      = ESC escaped | enter | utf8-char | byte

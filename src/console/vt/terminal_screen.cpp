@@ -57,11 +57,6 @@ void TerminalScreen::write_byte(unsigned char byte, ScreenOutput& output) {
     }
 }
 
-bool TerminalScreen::fills_a_cell(unsigned char byte) {
-    return byte != streams::bell && byte != streams::backspace && byte != streams::line_feed &&
-           byte != streams::carriage_return;
-}
-
 bool TerminalScreen::back_across_wrap(ScreenOutput& output, bool blank_the_cell) {
     if (cursor_.column != window_.left || cursor_.row <= window_.top) return false;
     output.append(one_row_up, sizeof one_row_up - 1);

@@ -39,11 +39,6 @@ public:
     // Blanks the window; the cursor goes to its top-left cell.
     void clear(ScreenOutput& output);
 
-    // True for the bytes the single-character write shows in a cell of their
-    // own, moving the cursor on: all but the bell, backspace, line feed and
-    // carriage return.
-    static bool fills_a_cell(unsigned char byte);
-
     // From the first column, back to the last column of the row above, where
     // the cell that sent the cursor on at once stands; the cell is blanked
     // too when told. False in the top row, where there is no row above.

@@ -134,8 +134,7 @@ bool take_key_down(KeyState& state, const InputEvent& event) {
     if (event.character == 0 || (modifiers & enhanced_key) != 0 || (modifiers & left_alt_held) != 0) {
         const KeyCode key = remapped_scan_code(event.scan_code, modifiers);
         // A key with neither a character nor a scan code names no key at
-        // all; taken as a special key it would make the next key its
-        // second code.
+        // all, and is not delivered.
         if (key.special && key.code == 0) return false;
         state.special = key.special;
         state.pending_code = key.code;
@@ -181,14 +180,14 @@ bool take_event(KeyState& state, const InputEvent& event) {
 
 KeyCode remapped_scan_code(std::uint16_t scan_code, std::uint32_t control_state) {
     if (scan_code == scan_enter) {
-        if (alt_held(control_state)) return {static_cast<unsigned char>(scan_enter), true};
-        if (ctrl_held(control_state)) return {10, false};
-        return {13, false};
+        if (alt_held(control_state)) return line_editing::special_key(static_cast<unsigned char>(scan_enter));
+        if (ctrl_held(control_state)) return line_editing::typed(10);
+        return line_editing::typed(line_editing::key_enter);
     }
-    if (alt_held(control_state)) return {code_with_alt(scan_code), true};
-    if (ctrl_held(control_state)) return {code_with_ctrl(scan_code), true};
-    if (shift_is_held(control_state)) return {code_with_shift(scan_code), true};
-    return {code_alone(scan_code), true};
+    if (alt_held(control_state)) return line_editing::special_key(code_with_alt(scan_code));
+    if (ctrl_held(control_state)) return line_editing::special_key(code_with_ctrl(scan_code));
+    if (shift_is_held(control_state)) return line_editing::special_key(code_with_shift(scan_code));
+    return line_editing::special_key(code_alone(scan_code));
 }
 
 bool poll_key(KeyState& state, ConsoleServices& console) {
@@ -199,17 +198,14 @@ bool poll_key(KeyState& state, ConsoleServices& console) {
     return false;
 }
 
-unsigned char read_key(KeyState& state, ConsoleServices& console) {
+KeyCode read_key(KeyState& state, ConsoleServices& console) {
     // The wait returns as soon as the queue holds an event, so an empty
     // poll costs no processor time until the next key.
     while (!poll_key(state, console)) console.wait_for_input();
-    if (state.special) {
-        state.special = false;
-        return 0;
-    }
-    const unsigned char code = state.pending_code;
+    const KeyCode key{state.special, state.pending_code};
+    state.special = false;
     state.pending_code = 0;
-    return code;
+    return key;
 }
 
 }  // namespace quorvane::console::windows

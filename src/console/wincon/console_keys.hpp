@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
+#include "console/line_editing/key_code.hpp"
 #include "console/wincon/console_services.hpp"
 
 namespace quorvane::console::windows {
 
 // The key state, which lasts from one line entry to the next: the code the
-// reader delivers next (0 for none), whether it is a special key's code
-// (delivered as 0 first, then the code), and an Alt-number code being typed
-// on the numeric keypad.
+// reader delivers next (0 for none), whether it is a special key's code,
+// and an Alt-number code being typed on the numeric keypad.
 struct KeyState {
     unsigned char pending_code = 0;
     bool special = false;
@@ -17,11 +17,7 @@ struct KeyState {
     unsigned char alt_number_code = 0;
 };
 
-// A key code and whether it is a special key's.
-struct KeyCode {
-    unsigned char code;
-    bool special;
-};
+using line_editing::KeyCode;
 
 // The code a key without a character (or an enhanced key, or one pressed
 // with left Alt) stands for: mostly its scan code, some keys with modifiers
@@ -32,8 +28,7 @@ KeyCode remapped_scan_code(std::uint16_t scan_code, std::uint32_t control_state)
 // is ready for read_key.
 bool poll_key(KeyState& state, ConsoleServices& console);
 
-// Waits for a key and gives its code: a special key gives 0 at one call and
-// its code at the next.
-unsigned char read_key(KeyState& state, ConsoleServices& console);
+// Waits for a key and gives it as the line editor takes it.
+KeyCode read_key(KeyState& state, ConsoleServices& console);
 
 }  // namespace quorvane::console::windows

@@ -1,28 +1,13 @@
 #include "console/wincon/console_screen.hpp"
 
+#include "console/line_editing/line_editor.hpp"
 #include "streams/control_bytes.hpp"
 
 namespace quorvane::console::windows {
 
 namespace {
 
-constexpr unsigned char bell = 7;
-constexpr unsigned char backspace = 8;
 constexpr unsigned char blank = 32;
-
-// Key codes that line entry acts on.
-constexpr unsigned char key_enter = 13;
-constexpr unsigned char key_backspace = 8;
-constexpr unsigned char key_ctrl_s = 19;
-constexpr unsigned char key_ctrl_y = 25;
-constexpr unsigned char key_ctrl_z = 26;
-constexpr unsigned char key_escape = 27;
-constexpr unsigned char special_home = 71;
-constexpr unsigned char special_left = 75;
-constexpr unsigned char special_right = 77;
-constexpr unsigned char special_end = 79;
-constexpr unsigned char special_keypad_slash = 53;
-constexpr unsigned char slash = 47;
 
 void switch_code_page(ConsoleScreen& screen, ConsoleServices& console) {
     const unsigned previous = console.output_code_page();
@@ -33,30 +18,30 @@ void switch_code_page(ConsoleScreen& screen, ConsoleServices& console) {
 void take_cursor(ConsoleScreen& screen, ConsoleServices& console) {
     ScreenBufferInfo info{};
     console.read_screen_buffer_info(info);
-    screen.cursor_column = info.cursor_column + 1;
-    screen.cursor_row = info.cursor_row + 1;
+    screen.cursor_column = info.cursor_column;
+    screen.cursor_row = info.cursor_row;
 }
 
 void show_cursor(const ConsoleScreen& screen, ConsoleServices& console) {
-    console.set_cursor(screen.cursor_column - 1, screen.cursor_row - 1);
+    console.set_cursor(screen.cursor_column, screen.cursor_row);
 }
 
 void scroll_one_row(const ConsoleScreen& screen, ConsoleServices& console) {
-    console.scroll_up_one_row(screen.window_left - 1, screen.window_top - 1, screen.window_right - 1,
-                              screen.window_bottom - 1, screen.attribute);
+    console.scroll_up_one_row(screen.window_left, screen.window_top, screen.window_right, screen.window_bottom,
+                              screen.attribute);
 }
 
 void write_character(ConsoleScreen& screen, ConsoleServices& console, unsigned char byte) {
     switch (byte) {
-        case bell: break;
-        case backspace:
+        case streams::bell: break;
+        case streams::backspace:
             // Never back onto the previous row.
             if (screen.cursor_column > screen.window_left) --screen.cursor_column;
             break;
         case streams::line_feed: ++screen.cursor_row; break;
         case streams::carriage_return: screen.cursor_column = screen.window_left; break;
         default:
-            console.write_cell(screen.cursor_column - 1, screen.cursor_row - 1, byte, screen.attribute);
+            console.write_cell(screen.cursor_column, screen.cursor_row, byte, screen.attribute);
             ++screen.cursor_column;
             break;
     }
@@ -72,81 +57,27 @@ void write_character(ConsoleScreen& screen, ConsoleServices& console, unsigned c
     }
 }
 
-// The line being typed: the bytes stored so far, where the next key goes
-// and how far the line reaches.
-struct TypedLine {
-    streams::TextStream& stream;
-    ConsoleScreen& screen;
-    ConsoleServices& console;
+// The line editor's screen on the console: the layer's own cursor, which
+// the console's cursor follows after every key.
+class ConsoleLineScreen final : public line_editing::LineScreen {
+public:
+    ConsoleLineScreen(ConsoleScreen& screen, ConsoleServices& console) : screen_(screen), console_(console) {}
+
+    void write_character(unsigned char byte) override { windows::write_character(screen_, console_, byte); }
+    bool cursor_in_first_column() const override { return screen_.cursor_column == screen_.window_left; }
+
+    bool back_across_wrap(bool blank_the_cell) override {
+        if (screen_.cursor_column != screen_.window_left || screen_.cursor_row <= screen_.window_top) return false;
+        --screen_.cursor_row;
+        screen_.cursor_column = screen_.window_right;
+        if (blank_the_cell) console_.write_cell(screen_.cursor_column, screen_.cursor_row, blank, screen_.attribute);
+        return true;
+    }
+
+private:
+    ConsoleScreen& screen_;
+    ConsoleServices& console_;
 };
-
-void erase_one(TypedLine& line) {
-    streams::TextStream& stream = line.stream;
-    if (stream.position != stream.end || stream.position == 0) return;
-    write_character(line.screen, line.console, backspace);
-    write_character(line.screen, line.console, blank);
-    write_character(line.screen, line.console, backspace);
-    --stream.position;
-    --stream.end;
-}
-
-void move_left(TypedLine& line) {
-    if (line.stream.position == 0) return;
-    --line.stream.position;
-    write_character(line.screen, line.console, backspace);
-}
-
-void move_right(TypedLine& line) {
-    streams::TextStream& stream = line.stream;
-    if (stream.position >= stream.end) return;
-    write_character(line.screen, line.console, stream.buffer[stream.position]);
-    ++stream.position;
-}
-
-void move_to_end(TypedLine& line) {
-    while (line.stream.position < line.stream.end) move_right(line);
-}
-
-void erase_line(TypedLine& line) {
-    move_to_end(line);
-    while (line.stream.end > 0) erase_one(line);
-}
-
-void store(TypedLine& line, unsigned char code) {
-    streams::TextStream& stream = line.stream;
-    if (stream.position >= streams::longest_typed_line) return;
-    stream.buffer[stream.position] = code;
-    ++stream.position;
-    write_character(line.screen, line.console, code);
-}
-
-void act_on_special_key(TypedLine& line, unsigned char code) {
-    switch (code) {
-        case special_home:
-            while (line.stream.position > 0) move_left(line);
-            break;
-        case special_left: move_left(line); break;
-        case special_right: move_right(line); break;
-        case special_end: move_to_end(line); break;
-        case special_keypad_slash: store(line, slash); break;
-        default: break;
-    }
-}
-
-// Gives false once Enter has been pressed.
-bool act_on_key(TypedLine& line, unsigned char code) {
-    switch (code) {
-        case key_enter: return false;
-        case key_backspace:
-        case key_ctrl_s: erase_one(line); break;
-        case key_ctrl_y:
-        case key_escape: erase_line(line); break;
-        case key_ctrl_z: break;
-        case 0: act_on_special_key(line, read_key(line.screen.keys, line.console)); break;
-        default: store(line, code); break;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -154,10 +85,10 @@ void bind_screen(ConsoleScreen& screen, ConsoleServices& console) {
     ScreenBufferInfo info{};
     console.read_screen_buffer_info(info);
     screen.attribute = static_cast<std::uint16_t>(info.attributes & 0xFF);
-    screen.window_left = info.window_left + 1;
-    screen.window_top = info.window_top + 1;
-    screen.window_right = info.window_right + 1;
-    screen.window_bottom = info.window_bottom + 1;
+    screen.window_left = info.window_left;
+    screen.window_top = info.window_top;
+    screen.window_right = info.window_right;
+    screen.window_bottom = info.window_bottom;
     screen.keys.alt_number_typing = false;
     screen.keys.alt_number_code = 0;
 }
@@ -174,32 +105,21 @@ void display(streams::TextStream& stream, ConsoleScreen& screen, ConsoleServices
 void enter_line(streams::TextStream& stream, ConsoleScreen& screen, ConsoleServices& console) {
     switch_code_page(screen, console);
     take_cursor(screen, console);
-    stream.position = 0;
-    stream.end = 0;
-    TypedLine line{stream, screen, console};
-    for (;;) {
-        // The end is the furthest the position has reached: the line's
-        // length.
-        if (stream.position > stream.end) stream.end = stream.position;
+    ConsoleLineScreen line_screen(screen, console);
+    line_editing::LineEditor editor(stream, line_screen);
+    do {
         show_cursor(screen, console);
-        if (!act_on_key(line, read_key(screen.keys, console))) break;
-    }
-    write_character(screen, console, streams::carriage_return);
-    write_character(screen, console, streams::line_feed);
-    stream.buffer[stream.end] = streams::carriage_return;
-    stream.buffer[stream.end + 1] = streams::line_feed;
-    stream.end += 2;
+    } while (!editor.act(read_key(screen.keys, console)));
     restore_code_page(screen, console);
-    stream.position = 0;
     show_cursor(screen, console);
 }
 
 void clear_window(const ConsoleScreen& screen, ConsoleServices& console) {
     const int width = screen.window_right - screen.window_left + 1;
     for (int row = screen.window_top; row <= screen.window_bottom; ++row) {
-        console.fill_blanks(screen.window_left - 1, row - 1, width, screen.attribute);
+        console.fill_blanks(screen.window_left, row, width, screen.attribute);
     }
-    console.set_cursor(screen.window_left - 1, screen.window_top - 1);
+    console.set_cursor(screen.window_left, screen.window_top);
 }
 
 void restore_code_page(ConsoleScreen& screen, ConsoleServices& console) {

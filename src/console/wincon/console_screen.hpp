@@ -8,17 +8,18 @@
 
 namespace quorvane::console::windows {
 
-// The console screen layer's state for the whole run, in 1-based absolute
-// columns and rows. The window and the attribute are fixed at binding; the
-// cursor is taken from the console at the start of every display and line
-// entry.
+// The console screen layer's state for the whole run, in the console's own
+// coordinates (those of ScreenBufferInfo: columns and rows from 0, the
+// window inclusive), so that nothing converts between the two. The window
+// and the attribute are fixed at binding; the cursor is taken from the
+// console at the start of every display and line entry.
 struct ConsoleScreen {
-    int window_left = 1;
-    int window_top = 1;
-    int window_right = 1;
-    int window_bottom = 1;
-    int cursor_column = 1;
-    int cursor_row = 1;
+    int window_left = 0;
+    int window_top = 0;
+    int window_right = 0;
+    int window_bottom = 0;
+    int cursor_column = 0;
+    int cursor_row = 0;
     std::uint16_t attribute = 0;
     KeyState keys;
     // The output code page to give back, while display or line entry has
@@ -27,14 +28,15 @@ struct ConsoleScreen {
 };
 
 // Reads the window and the attribute; a failed query leaves a window of one
-// cell at column 1, row 1, and attribute 0.
+// cell at the top-left, and attribute 0.
 void bind_screen(ConsoleScreen& screen, ConsoleServices& console);
 
 // Shows bytes 0 to position - 1 at the console's cursor and empties the
 // buffer.
 void display(streams::TextStream& stream, ConsoleScreen& screen, ConsoleServices& console);
 
-// Reads one edited line from the keyboard into the buffer, ending CR LF.
+// Reads one line from the keyboard into the buffer, edited and echoed by
+// the line editor, ending CR LF.
 void enter_line(streams::TextStream& stream, ConsoleScreen& screen, ConsoleServices& console);
 
 // Blanks the window in the attribute; the console's cursor goes to the

@@ -7,6 +7,7 @@
 namespace quorvane::console::terminal {
 namespace {
 
+using namespace line_editing;
 using testing_support::ScriptedBytes;
 
 std::vector<KeyCode> decode_all(std::vector<std::string> bursts, bool utf8_terminal) {

@@ -118,9 +118,10 @@ TEST(WindowsConsoleScreen, AFailedQueryLeavesAWindowOfOneCell) {
     console.query_fails = true;
     windows::ConsoleScreen screen;
     windows::bind_screen(screen, console);
-    EXPECT_EQ(screen.window_left, 1);
-    EXPECT_EQ(screen.window_right, 1);
-    EXPECT_EQ(screen.window_bottom, 1);
+    // The console's own coordinates: the top-left cell is column 0, row 0.
+    EXPECT_EQ(screen.window_left, 0);
+    EXPECT_EQ(screen.window_right, 0);
+    EXPECT_EQ(screen.window_bottom, 0);
     EXPECT_EQ(screen.attribute, 0);
 }
 
@@ -233,6 +234,28 @@ TEST(WindowsLineEntry, EditingKeysFollowTheKeyTable) {
         EXPECT_EQ(shown, editing.shown);
         for (const InputEvent& left : s.console.events) EXPECT_FALSE(left.key_down) << "a key was left unread";
     }
+}
+
+// The character that filled the last column sent the cursor on to the next
+// row at once; erasing it or stepping back over it goes back up to it, so
+// the screen shows the line that is read.
+TEST(WindowsLineEntry, StepsBackAcrossTheWrap) {
+    Screen erasing(5, 3);
+    erasing.show("ab");
+    type(erasing.console, "cde\b\r");
+    EXPECT_EQ(erasing.enter_line(), "cd\r\n");
+    EXPECT_EQ(erasing.console.row_text(0), "abcd ");
+    EXPECT_EQ(erasing.console.row_text(1), ".....");
+
+    Screen moving(5, 3);
+    moving.show("ab");
+    type(moving.console, "cdef");
+    press(moving.console, scan_left);
+    press(moving.console, scan_left);
+    type(moving.console, "X\r");
+    EXPECT_EQ(moving.enter_line(), "cdXf\r\n");
+    EXPECT_EQ(moving.console.row_text(0), "abcdX");
+    EXPECT_EQ(moving.console.row_text(1), "f....");
 }
 
 TEST(WindowsLineEntry, KeepsAtMost254BytesAndEnterStillEnds) {
