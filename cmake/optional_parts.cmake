@@ -31,7 +31,7 @@ macro(quorvane_choose_part switch build_variable package part library)
   endif()
 endmacro()
 
-if(WIN32 AND CMAKE_CROSSCOMPILING)
+if(CMAKE_CROSSCOMPILING)
   # For a cross build GoogleTest is built for the target from its sources
   # (tests/CMakeLists.txt), not found installed.
   string(TOUPPER "${QUORVANE_TESTS}" quorvane_choice)

@@ -5,14 +5,15 @@
 # leaves out every other, wherever they lie in the path, so that
 # console/descriptors/posix/ or lifecycle/faults/linux/x86_64/ need no rule
 # of their own.
-set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web x86_64)
+# The processor's folder is named in cmake/processor.cmake.
+set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web x86_64 aarch64)
 if(WIN32)
-  set(QUORVANE_PLATFORM_FOLDERS windows x86_64)
+  set(QUORVANE_PLATFORM_FOLDERS windows ${QUORVANE_PROCESSOR})
 elseif(EMSCRIPTEN)
   # The page's own pieces call into the page's JavaScript.
   set(QUORVANE_PLATFORM_FOLDERS posix linux web x86_64)
 else()
-  set(QUORVANE_PLATFORM_FOLDERS posix linux x86_64)
+  set(QUORVANE_PLATFORM_FOLDERS posix linux ${QUORVANE_PROCESSOR})
 endif()
 
 # Removes from the list the files that lie in a folder of another target.

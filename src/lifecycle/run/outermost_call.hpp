@@ -6,6 +6,8 @@
 // supplies it in its folder of this layer.
 #if defined(__x86_64__)
 #include "lifecycle/x86_64/outermost_call.hpp"
+#elif defined(__aarch64__)
+#include "lifecycle/aarch64/outermost_call.hpp"
 #else
 #error "no outermost call for this processor"
 #endif

@@ -333,6 +333,14 @@ long cpu_ticks(int pid) {
     return user + system;
 }
 
+// UBSan checks the object behind a virtual call by writing it to a pipe
+// of its own, and those writes count with the program's.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr bool counts_the_programs_writes_alone = false;
+#else
+constexpr bool counts_the_programs_writes_alone = true;
+#endif
+
 long write_calls(int pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/io");
     for (std::string name; file >> name;) {
@@ -357,10 +365,14 @@ TEST_F(TerminalIdle, WaitingCostsNoCpuAndAKeyCostsOneWrite) {
     ASSERT_GE(writes_before, 0);
     session.type("y");
     ASSERT_TRUE(session.wait_for_row(form_question + "y"));
-    EXPECT_EQ(write_calls(pid), writes_before + 1);
+    if (counts_the_programs_writes_alone) {
+        EXPECT_EQ(write_calls(pid), writes_before + 1);
+    }
     session.type(left);
     ASSERT_TRUE(session.wait_until([&] { return session.cursor().first == static_cast<int>(form_question.size()); }));
-    EXPECT_EQ(write_calls(pid), writes_before + 2);
+    if (counts_the_programs_writes_alone) {
+        EXPECT_EQ(write_calls(pid), writes_before + 2);
+    }
 }
 
 }  // namespace

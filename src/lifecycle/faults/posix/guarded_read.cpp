@@ -3,18 +3,14 @@
 #include <csetjmp>
 #include <csignal>
 
+#include "lifecycle/faults/machine_load.hpp"
+
 namespace quorvane::lifecycle {
 
 namespace {
 
 sigjmp_buf read_escape;
 volatile std::sig_atomic_t reading = 0;
-
-unsigned char load_byte(std::uintptr_t address) {
-    unsigned char byte;
-    asm volatile("movb (%1), %0" : "=q"(byte) : "r"(address) : "memory");
-    return byte;
-}
 
 }  // namespace
 
