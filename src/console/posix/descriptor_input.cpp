@@ -94,27 +94,17 @@ void DescriptorInput::put_back(unsigned char byte) {
     if (given_back_count_ < put_back_capacity) given_back_[given_back_count_++] = byte;
 }
 
-void DescriptorInput::remove_ahead(int offset, int length) {
-    unsigned char* const start = ahead_ + next_ + offset;
-    std::memmove(start, start + length, static_cast<std::size_t>(count_ - next_ - offset - length));
-    count_ -= length;
-}
-
 std::optional<CursorReply> DescriptorInput::await_cursor_report(int milliseconds) {
     const long long deadline = monotonic_milliseconds() + milliseconds;
+    bool wait_over = false;
     for (;;) {
-        const CursorReply reply = find_cursor_reply(ahead_ + next_, count_ - next_);
-        if (reply.kind == CursorReply::Kind::complete || reply.kind == CursorReply::Kind::broken) {
-            remove_ahead(reply.offset, reply.length);
-            if (reply.kind == CursorReply::Kind::complete) return reply;
-            return std::nullopt;
-        }
+        int unread = count_ - next_;
+        const CursorReply reply = take_cursor_reply(ahead_ + next_, unread, wait_over);
+        count_ = next_ + unread;
+        if (reply.kind == CursorReply::Kind::complete) return reply;
+        if (reply.kind == CursorReply::Kind::broken || wait_over) return std::nullopt;
         const long long remaining = deadline - monotonic_milliseconds();
-        if (remaining <= 0 || !read_more(static_cast<int>(remaining))) {
-            // What came of a reply that never finished is no typed key.
-            if (reply.kind == CursorReply::Kind::unfinished) remove_ahead(reply.offset, reply.length);
-            return std::nullopt;
-        }
+        wait_over = remaining <= 0 || !read_more(static_cast<int>(remaining));
     }
 }
 

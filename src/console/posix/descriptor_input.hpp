@@ -40,8 +40,6 @@ private:
     static constexpr int put_back_capacity = 4;
 
     std::optional<unsigned char> take_waiting(int milliseconds);
-    // Drops bytes read ahead, counted from the next unread one.
-    void remove_ahead(int offset, int length);
     // Appends what comes within the time (-1: however long it takes, or
     // until an event). Gives false when nothing came, the input ended, an
     // event woke the wait, or no room is left.

@@ -1,5 +1,7 @@
 #include "console/vt/cursor_report.hpp"
 
+#include <cstring>
+
 #include "streams/control_bytes.hpp"
 
 namespace quorvane::console::terminal {
@@ -38,6 +40,18 @@ bool read_row_and_column(const unsigned char* body, int length, CursorReply& rep
 }
 
 }  // namespace
+
+CursorReply take_cursor_reply(unsigned char* bytes, int& count, bool wait_over) {
+    const CursorReply reply = find_cursor_reply(bytes, count);
+    const bool ended = reply.kind == CursorReply::Kind::complete || reply.kind == CursorReply::Kind::broken ||
+                       (wait_over && reply.kind == CursorReply::Kind::unfinished);
+    if (ended) {
+        unsigned char* const start = bytes + reply.offset;
+        std::memmove(start, start + reply.length, static_cast<std::size_t>(count - reply.offset - reply.length));
+        count -= reply.length;
+    }
+    return reply;
+}
 
 CursorReply find_cursor_reply(const unsigned char* bytes, int count) {
     CursorReply reply;

@@ -23,4 +23,10 @@ struct CursorReply {
 // The first reply among the bytes; the bytes around it are typed keys.
 CursorReply find_cursor_reply(const unsigned char* bytes, int count);
 
+// The first reply among the bytes read ahead of the keys, taken out of them
+// once it has ended, complete or broken, and at the end of the wait for it
+// (wait_over) also when it is unfinished: what came of a reply is no typed
+// key. The keys around it close up, in order; count is how many are left.
+CursorReply take_cursor_reply(unsigned char* bytes, int& count, bool wait_over);
+
 }  // namespace quorvane::console::terminal

@@ -23,8 +23,10 @@ public:
     bool has_ended() const override { return false; }
 
     // Reads for at most the given time until a cursor-position report has
-    // come, and takes it out; bytes typed around it stay, in order.
-    std::optional<terminal::CursorReport> await_cursor_report(int milliseconds);
+    // come, and takes it out; bytes typed around it stay, in order. A reply
+    // that breaks off or does not finish in time is taken out too, and
+    // gives nothing.
+    std::optional<terminal::CursorReply> await_cursor_report(int milliseconds);
 
 private:
     static constexpr int read_ahead_capacity = 1024;
