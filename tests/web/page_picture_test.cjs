@@ -3,34 +3,16 @@
 // with the equation line on the terminal as its caption.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const { launchBrowser, serveFolder, PageSession } = require('./page_session.cjs');
+const { siteInBrowser } = require('./page_session.cjs');
 const { texts, asked } = require('./dialogue_texts.cjs');
 const { pictureOf, checkWellFormed, checkDotsAndLine } = require('./picture_geometry.cjs');
 
-const site = process.env.QUORVANE_SITE || path.join(__dirname, '../../build-web/site');
-let server;
-let browser;
-
-before(async () => {
-  server = await serveFolder(site);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  server.close();
-});
-
-async function openedPage(t) {
-  const session = await PageSession.open(browser, server.url, { width: 1400, height: 800 });
-  t.after(() => session.close());
-  await session.waitForRow(asked(texts.formQuestion));
-  await session.resize(80, 24);
-  return session;
-}
+// Wide enough for the picture to stand beside the terminal.
+const wide = { width: 1400, height: 800 };
+const { openedPage: openedTerminal } = siteInBrowser();
+const openedPage = (t) => openedTerminal(t, 80, 24, wide);
 
 // The answers that lead to each road, then the four coordinates.
 const roads = {
