@@ -6,12 +6,15 @@
 # console/descriptors/posix/ or lifecycle/faults/linux/x86_64/ need no rule
 # of their own.
 # The processor's folder is named in cmake/processor.cmake.
-set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web x86_64 aarch64)
+set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node x86_64 aarch64)
 if(WIN32)
   set(QUORVANE_PLATFORM_FOLDERS windows ${QUORVANE_PROCESSOR})
 elseif(EMSCRIPTEN)
-  # The page's own pieces call into the page's JavaScript.
-  set(QUORVANE_PLATFORM_FOLDERS posix linux web x86_64)
+  # WebAssembly under emscripten is a POSIX system without signals, a
+  # terminal device or a processor's faults: the page's pieces (web/, which
+  # call into the page's JavaScript) and the Node.js program's (node/) stand
+  # in for their namesakes in posix/ beside them.
+  set(QUORVANE_PLATFORM_FOLDERS posix web node)
 else()
   set(QUORVANE_PLATFORM_FOLDERS posix linux ${QUORVANE_PROCESSOR})
 endif()
@@ -30,5 +33,12 @@ function(quorvane_keep_platform_files list_variable)
       list(APPEND kept "${file}")
     endif()
   endforeach()
+  if(EMSCRIPTEN)
+    foreach(file IN LISTS kept)
+      if(file MATCHES "^(.*)/(web|node)/([^/]*)$")
+        list(REMOVE_ITEM kept "${CMAKE_MATCH_1}/posix/${CMAKE_MATCH_3}")
+      endif()
+    endforeach()
+  endif()
   set(${list_variable} ${kept} PARENT_SCOPE)
 endfunction()

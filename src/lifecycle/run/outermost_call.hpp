@@ -4,7 +4,9 @@
 // cleared, so that its frame is the last one a backtrace walks. Clearing the
 // frame link register is the processor's own business; each processor
 // supplies it in its folder of this layer.
-#if defined(__x86_64__)
+#if defined(__EMSCRIPTEN__)
+#include "lifecycle/run/web/outermost_call.hpp"
+#elif defined(__x86_64__)
 #include "lifecycle/x86_64/outermost_call.hpp"
 #elif defined(__aarch64__)
 #include "lifecycle/aarch64/outermost_call.hpp"

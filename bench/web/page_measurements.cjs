@@ -1,0 +1,141 @@
+// The page's figures in headless Chromium: the sizes of the site's files,
+// plain and gzipped; from opening the page to the banner on the screen and
+// from a key press to its echo (medians of 20); the page's memory after one
+// cycle and after 1,000 cycles typed through the tests' driver.
+//
+//   NODE_PATH=build-web/npm/node_modules node bench/web/page_measurements.cjs [build-web/site]
+'use strict';
+
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+const { launchBrowser, serveFolder, PageSession } = require('../../tests/web/page_session.cjs');
+const { texts, asked } = require('../../tests/web/dialogue_texts.cjs');
+
+const site = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
+const runs = 20;
+
+function median(values) {
+  const sorted = values.slice().sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function kilobytes(bytes) {
+  return `${(bytes / 1024).toFixed(1)} KB`;
+}
+
+function reportSizes() {
+  let total = 0;
+  let totalGzipped = 0;
+  console.log('file                 plain        gzipped');
+  for (const name of fs.readdirSync(site).sort()) {
+    const content = fs.readFileSync(path.join(site, name));
+    const gzipped = zlib.gzipSync(content, { level: 9 }).length;
+    total += content.length;
+    totalGzipped += gzipped;
+    console.log(`${name.padEnd(20)} ${kilobytes(content.length).padStart(10)} ${kilobytes(gzipped).padStart(12)}`);
+  }
+  console.log(`${'the whole site'.padEnd(20)} ${kilobytes(total).padStart(10)} ${kilobytes(totalGzipped).padStart(12)}`);
+}
+
+// A fresh browser context each time: nothing of the site is cached.
+async function openToBanner(browser, url) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const started = Date.now();
+  await page.goto(url);
+  await page.waitForFunction((question) => {
+    const terminal = window.quorvaneTerminal;
+    if (!terminal) return false;
+    const buffer = terminal.buffer.active;
+    for (let row = 0; row < terminal.rows; row++) {
+      if (buffer.getLine(buffer.baseY + row).translateToString(true).startsWith(question)) return true;
+    }
+    return false;
+  }, asked(texts.formQuestion), { polling: 1 });
+  const took = Date.now() - started;
+  await context.close();
+  return took;
+}
+
+// From the key's keydown in the page to the echo parsed into the
+// terminal's screen, timed inside the page.
+async function keyToEcho(session) {
+  await session.page.evaluate(() => {
+    window.keyTimes = [];
+    document.addEventListener('keydown', () => { window.keyDown = performance.now(); }, true);
+    window.quorvaneTerminal.onWriteParsed(() => {
+      if (window.keyDown !== undefined) {
+        window.keyTimes.push(performance.now() - window.keyDown);
+        window.keyDown = undefined;
+      }
+    });
+  });
+  for (let key = 0; key < runs; key++) {
+    await session.type(String(key % 10));
+    await session.page.waitForFunction((count) => window.keyTimes.length >= count, key + 1, { polling: 1 });
+  }
+  const times = await session.page.evaluate(() => window.keyTimes);
+  for (let key = 0; key < runs; key++) await session.press('Backspace');
+  return times;
+}
+
+async function memory(session, cdp) {
+  await cdp.send('HeapProfiler.collectGarbage');
+  const heap = await cdp.send('Runtime.getHeapUsage');
+  const metrics = await cdp.send('Performance.getMetrics');
+  const value = (name) => metrics.metrics.find((metric) => metric.name === name).value;
+  const elements = await session.page.evaluate(() => document.getElementsByTagName('*').length);
+  return { jsHeapUsed: heap.usedSize, jsHeapTotal: heap.totalSize, nodes: value('Nodes'), elements,
+           listeners: value('JSEventListeners') };
+}
+
+async function typeCycles(session, count) {
+  for (let cycle = 0; cycle < count; cycle++) {
+    await session.page.keyboard.type('y\r1\r5\r3\r9\r');
+    await session.waitForRow(asked(texts.tryAgain));
+    await session.page.keyboard.type('y\r');
+    await session.page.waitForFunction((question) => {
+      const terminal = window.quorvaneTerminal;
+      const buffer = terminal.buffer.active;
+      return !buffer.getLine(buffer.baseY + 13).translateToString(true).startsWith(question);
+    }, asked(texts.tryAgain), { polling: 1 });
+  }
+}
+
+function describe(label, figures) {
+  console.log(`${label}: JS heap ${kilobytes(figures.jsHeapUsed)} used of ${kilobytes(figures.jsHeapTotal)}, ` +
+              `${figures.elements} elements in the document, ${figures.nodes} DOM nodes alive or not yet collected, ` +
+              `${figures.listeners} listeners`);
+}
+
+(async () => {
+  reportSizes();
+  const server = await serveFolder(site);
+  const browser = await launchBrowser();
+  try {
+    const openings = [];
+    for (let run = 0; run < runs; run++) openings.push(await openToBanner(browser, server.url));
+    console.log(`open to banner: median ${median(openings)} ms (${Math.min(...openings)} to ${Math.max(...openings)})`);
+
+    const session = await PageSession.open(browser, server.url);
+    await session.waitForRow(asked(texts.formQuestion));
+    await session.resize(80, 24);
+    const echoes = await keyToEcho(session);
+    console.log(`key to echo: median ${median(echoes).toFixed(2)} ms ` +
+                `(${Math.min(...echoes).toFixed(2)} to ${Math.max(...echoes).toFixed(2)})`);
+
+    const cdp = await session.page.context().newCDPSession(session.page);
+    await cdp.send('Performance.enable');
+    await typeCycles(session, 1);
+    describe('after 1 cycle', await memory(session, cdp));
+    const started = Date.now();
+    await typeCycles(session, 999);
+    describe('after 1,000 cycles', await memory(session, cdp));
+    console.log(`999 cycles typed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+})();

@@ -1,0 +1,136 @@
+// The page in headless Chromium, driven as a person drives it: keys typed
+// on the keyboard, the terminal's visible rows read back.
+'use strict';
+
+const { execFileSync } = require('node:child_process');
+const { chromium } = require('playwright-core');
+const { serveFolder } = require('./static_server.cjs');
+
+const patience_milliseconds = 10000;
+
+// Debian's chromium, wherever PATH finds it; no browser is downloaded.
+function chromiumPath() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch (notFound) {
+      // the next name
+    }
+  }
+  throw new Error('no chromium on PATH');
+}
+
+function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: ['--no-sandbox'] });
+}
+
+// The rows a screen shows, without the empty rows under the last text.
+function trimmed(rows) {
+  const kept = rows.slice();
+  while (kept.length > 0 && kept[kept.length - 1] === '') kept.pop();
+  return kept;
+}
+
+class PageSession {
+  constructor(page) {
+    this.page = page;
+  }
+
+  // Opens the site in a fresh page of the browser; the viewport decides the
+  // terminal's size, which the tests may then set themselves.
+  static async open(browser, siteUrl, viewport = { width: 1000, height: 700 }) {
+    const page = await browser.newPage({ viewport });
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error));
+    await page.goto(siteUrl);
+    const session = new PageSession(page);
+    session.errors = errors;
+    return session;
+  }
+
+  async close() {
+    await this.page.close();
+  }
+
+  screen() {
+    return this.page.evaluate(() => {
+      const terminal = window.quorvaneTerminal;
+      const buffer = terminal.buffer.active;
+      const rows = [];
+      for (let row = 0; row < terminal.rows; row++) {
+        rows.push(buffer.getLine(buffer.baseY + row).translateToString(true).replace(/ +$/, ''));
+      }
+      return rows;
+    });
+  }
+
+  cursor() {
+    return this.page.evaluate(() => {
+      const buffer = window.quorvaneTerminal.buffer.active;
+      return { column: buffer.cursorX + 1, row: buffer.cursorY + 1 };
+    });
+  }
+
+  size() {
+    return this.page.evaluate(() => ({ columns: window.quorvaneTerminal.cols, rows: window.quorvaneTerminal.rows }));
+  }
+
+  // The widget takes the new size as a window resize; the program follows.
+  resize(columns, rows) {
+    return this.page.evaluate(([c, r]) => window.quorvaneTerminal.resize(c, r), [columns, rows]);
+  }
+
+  // Waits until some row of the screen is the text; gives the last screen
+  // seen and whether it came.
+  async waitForRow(text) {
+    const deadline = Date.now() + patience_milliseconds;
+    for (;;) {
+      const rows = await this.screen();
+      if (rows.includes(text)) return rows;
+      if (Date.now() > deadline) throw new Error(`no row "${text}" on the screen:\n${rows.join('\n')}`);
+      await this.page.waitForTimeout(5);
+    }
+  }
+
+  // Waits until the screen shows exactly the rows, and gives what it showed
+  // last, so that a mismatch compares the whole screen.
+  async settledScreen(expected) {
+    const deadline = Date.now() + patience_milliseconds;
+    for (;;) {
+      const rows = trimmed(await this.screen());
+      if (JSON.stringify(rows) === JSON.stringify(expected) || Date.now() > deadline) return rows;
+      await this.page.waitForTimeout(5);
+    }
+  }
+
+  // Typed as a person types: one key at a time, with a short pause between.
+  type(text) {
+    return this.page.keyboard.type(text, { delay: 2 });
+  }
+
+  press(key) {
+    return this.page.keyboard.press(key);
+  }
+
+  // Types the text and Enter, then waits for the row that comes next.
+  async answer(text, nextRow) {
+    await this.type(text);
+    await this.press('Enter');
+    return this.waitForRow(nextRow);
+  }
+
+  // The end shown under the terminal, or null while the program runs.
+  endMessage() {
+    return this.page.evaluate(() => {
+      const panel = document.getElementById('program-end');
+      return panel.hidden ? null : document.getElementById('end-message').textContent;
+    });
+  }
+
+  async waitForEnd() {
+    await this.page.waitForSelector('#program-end:not([hidden])', { timeout: patience_milliseconds });
+    return this.endMessage();
+  }
+}
+
+module.exports = { launchBrowser, serveFolder, PageSession, trimmed };

@@ -1,0 +1,15 @@
+# The web tests, run by `ctest --preset web`: the page in headless Chromium
+# (Debian's chromium, driven by playwright-core from the build's npm
+# folder), and the Node.js program's piped runs against the native build.
+set(QUORVANE_NATIVE_PROGRAM ${PROJECT_SOURCE_DIR}/build-test/quorvane
+    CACHE FILEPATH "The native program the Node.js program's piped runs are compared with")
+
+add_test(NAME page_in_chromium
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_test.cjs)
+set_tests_properties(page_in_chromium PROPERTIES TIMEOUT 600
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")
+
+add_test(NAME node_piped_runs
+         COMMAND ${PROJECT_SOURCE_DIR}/.ci/piped_runs ${QUORVANE_NATIVE_PROGRAM}
+                 ${QUORVANE_NODE} $<TARGET_FILE:quorvane_node>)
+set_tests_properties(node_piped_runs PROPERTIES TIMEOUT 600)

@@ -1,0 +1,58 @@
+// What the program's WebAssembly takes from the page: the terminal's bytes,
+// its size and its resizes, and every write of the program handed to the
+// terminal whole. The page (page.js) gives the running program an object
+// `quorvanePage` with read, write, columns, rows and takeResize.
+mergeInto(LibraryManager.library, {
+  // Waits, without holding up the page, until the terminal has typed bytes
+  // (gives how many were copied), the time is up (0; a negative time waits
+  // for as long as it takes) or, in a wait without a limit, the terminal
+  // was resized (-1).
+  quorvane_page_read__sig: 'iiii',
+  quorvane_page_read: function(buffer, capacity, milliseconds) {
+    return Asyncify.handleSleep(function(wakeUp) {
+      Module['quorvanePage'].read(capacity, milliseconds, function(bytes) {
+        if (bytes === null) {
+          wakeUp(-1);
+          return;
+        }
+        HEAPU8.set(bytes, buffer);
+        wakeUp(bytes.length);
+      });
+    });
+  },
+
+  quorvane_page_columns__sig: 'i',
+  quorvane_page_columns: function() {
+    return Module['quorvanePage'].columns();
+  },
+
+  quorvane_page_rows__sig: 'i',
+  quorvane_page_rows: function() {
+    return Module['quorvanePage'].rows();
+  },
+
+  // 1 once after every resize of the terminal, 0 otherwise.
+  quorvane_page_take_resize__sig: 'i',
+  quorvane_page_take_resize: function() {
+    return Module['quorvanePage'].takeResize() ? 1 : 0;
+  },
+
+  // Standard output and the report both reach the terminal: the bytes of
+  // one write go to it in one piece, as the program gathered them.
+  fd_write__sig: 'iiiii',
+  fd_write: function(fd, iov, iovcnt, pnum) {
+    var total = 0;
+    for (var i = 0; i < iovcnt; i++) total += HEAPU32[(iov >> 2) + 2 * i + 1];
+    var bytes = new Uint8Array(total);
+    var at = 0;
+    for (var i = 0; i < iovcnt; i++) {
+      var start = HEAPU32[(iov >> 2) + 2 * i];
+      var length = HEAPU32[(iov >> 2) + 2 * i + 1];
+      bytes.set(HEAPU8.subarray(start, start + length), at);
+      at += length;
+    }
+    Module['quorvanePage'].write(bytes);
+    HEAPU32[pnum >> 2] = total;
+    return 0;
+  },
+});
