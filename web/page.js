@@ -72,6 +72,22 @@
     };
   }
 
+  // The picture of the line beside the terminal: the program draws it each
+  // time it shows an equation and takes it away with its screen clear; the
+  // note stands in its place while there is none.
+  const waitingNote = document.getElementById('picture-waiting');
+  const drawing = createLinePicture(document.getElementById('line-picture'));
+  const picture = {
+    draw(line) {
+      drawing.draw(line);
+      waitingNote.hidden = true;
+    },
+    clear() {
+      drawing.clear();
+      waitingNote.hidden = false;
+    },
+  };
+
   let running = null;
   terminal.onData((data) => { if (running) running.type(encoder.encode(data)); });
   terminal.onBinary((data) => {
@@ -88,7 +104,8 @@
   function start() {
     endPanel.hidden = true;
     running = connection();
-    createQuorvane({ quorvanePage: running, onExit: ended });
+    picture.clear();
+    createQuorvane({ quorvanePage: running, onExit: ended, linePicture: picture });
     terminal.focus();
   }
 

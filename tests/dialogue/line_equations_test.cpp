@@ -4,20 +4,13 @@
 
 #include <string>
 
+#include "support/recording_stream.hpp"
+
 namespace quorvane::dialogue {
 namespace {
 
-std::string shown;
-
-void record(streams::TextStream& stream) {
-    shown.append(reinterpret_cast<const char*>(stream.buffer), static_cast<std::size_t>(stream.position));
-    stream.position = 0;
-}
-
-void open_recording(streams::TextStream& stream) {
-    stream.pass_on_when_full = record;
-    stream.pass_on_at_flush = record;
-}
+using testing_support::open_recording;
+using testing_support::recorded_output;
 
 // Runs one equation step on the standard output stream with the two points
 // in the fixture's dialogue state, and gives what it showed.
@@ -33,9 +26,9 @@ protected:
     std::string run_step(Step step, double x1, double y1, double x2, double y2) {
         state.first_point = {x1, y1};
         state.second_point = {x2, y2};
-        shown.clear();
+        recorded_output.clear();
         step(state);
-        return shown;
+        return recorded_output.shown;
     }
 
     std::string slope_intercept(double x1, double y1, double x2, double y2) {

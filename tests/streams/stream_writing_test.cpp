@@ -5,32 +5,18 @@
 #include <string>
 
 #include "streams/pending_error.hpp"
+#include "support/recording_stream.hpp"
 
 namespace quorvane::streams {
 namespace {
 
-// What the stream passed on, and how often: each pass-on, of a full buffer
-// or at a flush, is one hand-over of the buffer.
-std::string shown;
-int hand_overs = 0;
-
-void record(TextStream& stream) {
-    shown.append(reinterpret_cast<const char*>(stream.buffer), static_cast<std::size_t>(stream.position));
-    stream.position = 0;
-    ++hand_overs;
-}
-
-void open_recording(TextStream& stream) {
-    if (stream.mode != StreamMode::output) return;
-    stream.pass_on_when_full = record;
-    stream.pass_on_at_flush = record;
-}
+using testing_support::open_recording;
+using testing_support::recorded_output;
 
 class StreamWritingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shown.clear();
-        hand_overs = 0;
+        recorded_output.clear();
         clear_pending_error();
         assign_stream(stream, 1, open_recording);
         open_stream(stream, StreamMode::output);
@@ -65,8 +51,8 @@ TEST_F(StreamWritingTest, LiteralLongerThanTheFreeSpaceIsShownWhole) {
     write_literal(stream, 0, long_text);
     write_literal(stream, 0, long_text);
     // 610 bytes: the buffer was passed on twice in mid-write, the rest is held.
-    EXPECT_EQ(hand_overs, 2);
-    EXPECT_EQ(shown + held(), std::string(100, 'a') + long_text + long_text);
+    EXPECT_EQ(recorded_output.hand_overs, 2);
+    EXPECT_EQ(recorded_output.shown + held(), std::string(100, 'a') + long_text + long_text);
     EXPECT_EQ(stream.position, 610 - 2 * stream_buffer_size);
 }
 
@@ -74,17 +60,17 @@ TEST_F(StreamWritingTest, ExactlyFullBufferIsPassedOnByTheNextPlacing) {
     write_literal(stream, 0, std::string(200, 'a'));
     write_literal(stream, 0, std::string(56, 'b'));
     EXPECT_EQ(stream.position, stream_buffer_size);
-    EXPECT_EQ(hand_overs, 0);
+    EXPECT_EQ(recorded_output.hand_overs, 0);
 
     write_character(stream, 0, 'c');
-    EXPECT_EQ(hand_overs, 1);
+    EXPECT_EQ(recorded_output.hand_overs, 1);
     EXPECT_EQ(held(), "c");
 
     write_literal(stream, 0, std::string(255, 'd'));
     write_literal(stream, 0, "");
-    EXPECT_EQ(hand_overs, 1) << "an empty literal places nothing, so nothing is passed on";
+    EXPECT_EQ(recorded_output.hand_overs, 1) << "an empty literal places nothing, so nothing is passed on";
     write_literal(stream, 4, "e");
-    EXPECT_EQ(hand_overs, 2) << "blanks are placed like any other byte";
+    EXPECT_EQ(recorded_output.hand_overs, 2) << "blanks are placed like any other byte";
     EXPECT_EQ(held(), "   e");
 }
 
@@ -93,8 +79,8 @@ TEST_F(StreamWritingTest, LineEndPlacesCrLfAndFlushes) {
     flush(stream);
     write_literal(stream, 0, "2.00");
     write_line_end(stream);
-    EXPECT_EQ(shown, "y = 2.00\r\n");
-    EXPECT_EQ(hand_overs, 2);
+    EXPECT_EQ(recorded_output.shown, "y = 2.00\r\n");
+    EXPECT_EQ(recorded_output.hand_overs, 2);
     EXPECT_EQ(stream.position, 0);
 }
 
@@ -105,7 +91,7 @@ TEST_F(StreamWritingTest, NothingIsPlacedWhileACodeIsPending) {
     write_character(stream, 0, '(');
     write_line_end(stream);
     EXPECT_EQ(held(), "kept");
-    EXPECT_EQ(hand_overs, 0);
+    EXPECT_EQ(recorded_output.hand_overs, 0);
     EXPECT_EQ(pending_error(), error_not_a_number);
 }
 

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "support/posix/child_process.hpp"
 
 namespace quorvane::testing_support {
 
@@ -25,6 +28,15 @@ public:
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     bool available() const { return controller_ >= 0; }
+    const std::string& device() const { return device_; }
+
+    // The device's settings as `stty -g` prints them.
+    std::string settings() const {
+        std::FILE* stty = ::popen(("stty -g < " + device_).c_str(), "r");
+        const std::string text = read_to_end(::fileno(stty));
+        ::pclose(stty);
+        return text;
+    }
 
     // The device, never as a controlling terminal. Raw: the bytes the
     // program writes arrive as written, with no LF turned into CR LF.
@@ -62,10 +74,7 @@ public:
 
     // Reads until the text has been shown; gives false if it is not within
     // five seconds.
-    bool wait_for(const std::string& text, std::string& shown) const {
-        for (int round = 0; round < 50 && shown.find(text) == std::string::npos; ++round) shown += read_shown(100);
-        return shown.find(text) != std::string::npos;
-    }
+    bool wait_for(const std::string& text, std::string& shown) const { return read_until(controller_, text, shown); }
 
     // Hangs the terminal up: every later write of the device fails.
     void close_controller() {

@@ -3,8 +3,11 @@
 'use strict';
 
 const { execFileSync } = require('node:child_process');
+const path = require('node:path');
+const { before, after } = require('node:test');
 const { chromium } = require('playwright-core');
 const { serveFolder } = require('./static_server.cjs');
+const { texts, asked } = require('./dialogue_texts.cjs');
 
 const patience_milliseconds = 10000;
 
@@ -136,4 +139,30 @@ class PageSession {
   }
 }
 
-module.exports = { launchBrowser, serveFolder, PageSession, trimmed };
+// The built site (or the folder QUORVANE_SITE names) served and one browser,
+// for all the tests of a file. openedPage gives a fresh page whose program
+// asks the form question in a terminal of the size given (the widget's
+// resize, which the program takes as a window resize).
+function siteInBrowser() {
+  const site = process.env.QUORVANE_SITE || path.join(__dirname, '../../build-web/site');
+  let server;
+  let browser;
+  before(async () => {
+    server = await serveFolder(site);
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser.close();
+    server.close();
+  });
+  async function openedPage(t, columns = 80, rows = 24, viewport = undefined) {
+    const session = await PageSession.open(browser, server.url, viewport);
+    t.after(() => session.close());
+    await session.waitForRow(asked(texts.formQuestion));
+    await session.resize(columns, rows);
+    return session;
+  }
+  return { openedPage };
+}
+
+module.exports = { launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed };

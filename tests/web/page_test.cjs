@@ -3,36 +3,12 @@
 // compared with the expected screens.
 'use strict';
 
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
-const { launchBrowser, serveFolder, PageSession } = require('./page_session.cjs');
+const { siteInBrowser } = require('./page_session.cjs');
 const { texts, asked, banner } = require('./dialogue_texts.cjs');
 
-const site = process.env.QUORVANE_SITE || path.join(__dirname, '../../build-web/site');
-let server;
-let browser;
-
-before(async () => {
-  server = await serveFolder(site);
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser.close();
-  server.close();
-});
-
-// A fresh page whose program asks the form question in a terminal of the
-// size given (the widget's resize, which the program takes as a window
-// resize).
-async function openedPage(t, columns = 80, rows = 24) {
-  const session = await PageSession.open(browser, server.url);
-  t.after(() => session.close());
-  await session.waitForRow(asked(texts.formQuestion));
-  await session.resize(columns, rows);
-  return session;
-}
+const { openedPage } = siteInBrowser();
 
 async function expectScreen(session, expected) {
   assert.deepEqual(await session.settledScreen(expected), expected);

@@ -13,3 +13,14 @@ add_test(NAME node_piped_runs
          COMMAND ${PROJECT_SOURCE_DIR}/.ci/piped_runs ${QUORVANE_NATIVE_PROGRAM}
                  ${QUORVANE_NODE} $<TARGET_FILE:quorvane_node>)
 set_tests_properties(node_piped_runs PROPERTIES TIMEOUT 600)
+
+# The picture of the line: on its own, drawn from given points, and beside
+# the program's terminal after each road.
+add_test(NAME line_picture_in_chromium
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/line_picture_test.cjs)
+set_tests_properties(line_picture_in_chromium PROPERTIES TIMEOUT 300
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules")
+add_test(NAME page_picture_in_chromium
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_picture_test.cjs)
+set_tests_properties(page_picture_in_chromium PROPERTIES TIMEOUT 600
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")

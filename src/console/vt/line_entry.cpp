@@ -9,13 +9,13 @@ namespace {
 
 // The line editor's screen on a terminal: the layer's screen model, and the
 // bytes of each key's echo gathered for one write.
-class TerminalLineScreen final : public line_editing::LineScreen {
+class TerminalLineScreen {
 public:
     explicit TerminalLineScreen(TerminalIo& io) : io_(io) {}
 
-    void write_character(unsigned char byte) override { io_.screen.write_byte(byte, io_.output); }
-    bool cursor_in_first_column() const override { return io_.screen.cursor().column == io_.screen.window().left; }
-    bool back_across_wrap(bool blank_the_cell) override { return io_.screen.back_across_wrap(io_.output, blank_the_cell); }
+    void write_character(unsigned char byte) { io_.screen.write_byte(byte, io_.output); }
+    bool cursor_in_first_column() const { return io_.screen.cursor().column == io_.screen.window().left; }
+    bool back_across_wrap(bool blank_the_cell) { return io_.screen.back_across_wrap(io_.output, blank_the_cell); }
 
 private:
     TerminalIo& io_;

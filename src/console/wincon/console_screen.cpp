@@ -18,16 +18,15 @@ void switch_code_page(ConsoleScreen& screen, ConsoleServices& console) {
 void take_cursor(ConsoleScreen& screen, ConsoleServices& console) {
     ScreenBufferInfo info{};
     console.read_screen_buffer_info(info);
-    screen.cursor_column = info.cursor_column;
-    screen.cursor_row = info.cursor_row;
+    screen.cursor = info.cursor;
 }
 
 void show_cursor(const ConsoleScreen& screen, ConsoleServices& console) {
-    console.set_cursor(screen.cursor_column, screen.cursor_row);
+    console.set_cursor(screen.cursor.column, screen.cursor.row);
 }
 
 void scroll_one_row(const ConsoleScreen& screen, ConsoleServices& console) {
-    console.scroll_up_one_row(screen.window_left, screen.window_top, screen.window_right, screen.window_bottom,
+    console.scroll_up_one_row(screen.window.left, screen.window.top, screen.window.right, screen.window.bottom,
                               screen.attribute);
 }
 
@@ -36,41 +35,41 @@ void write_character(ConsoleScreen& screen, ConsoleServices& console, unsigned c
         case streams::bell: break;
         case streams::backspace:
             // Never back onto the previous row.
-            if (screen.cursor_column > screen.window_left) --screen.cursor_column;
+            if (screen.cursor.column > screen.window.left) --screen.cursor.column;
             break;
-        case streams::line_feed: ++screen.cursor_row; break;
-        case streams::carriage_return: screen.cursor_column = screen.window_left; break;
+        case streams::line_feed: ++screen.cursor.row; break;
+        case streams::carriage_return: screen.cursor.column = screen.window.left; break;
         default:
-            console.write_cell(screen.cursor_column, screen.cursor_row, byte, screen.attribute);
-            ++screen.cursor_column;
+            console.write_cell(screen.cursor.column, screen.cursor.row, byte, screen.attribute);
+            ++screen.cursor.column;
             break;
     }
     // The wrap comes as soon as the last column is written, not with the
     // next character.
-    if (screen.cursor_column > screen.window_right) {
-        screen.cursor_column = screen.window_left;
-        ++screen.cursor_row;
+    if (screen.cursor.column > screen.window.right) {
+        screen.cursor.column = screen.window.left;
+        ++screen.cursor.row;
     }
-    while (screen.cursor_row > screen.window_bottom) {
+    while (screen.cursor.row > screen.window.bottom) {
         scroll_one_row(screen, console);
-        --screen.cursor_row;
+        --screen.cursor.row;
     }
 }
 
 // The line editor's screen on the console: the layer's own cursor, which
 // the console's cursor follows after every key.
-class ConsoleLineScreen final : public line_editing::LineScreen {
+class ConsoleLineScreen {
 public:
     ConsoleLineScreen(ConsoleScreen& screen, ConsoleServices& console) : screen_(screen), console_(console) {}
 
-    void write_character(unsigned char byte) override { windows::write_character(screen_, console_, byte); }
-    bool cursor_in_first_column() const override { return screen_.cursor_column == screen_.window_left; }
+    void write_character(unsigned char byte) { windows::write_character(screen_, console_, byte); }
+    bool cursor_in_first_column() const { return screen_.cursor.column == screen_.window.left; }
 
-    bool back_across_wrap(bool blank_the_cell) override {
-        if (screen_.cursor_column != screen_.window_left || screen_.cursor_row <= screen_.window_top) return false;
-        --screen_.cursor_row;
-        screen_.cursor_column = screen_.window_right;
-        if (blank_the_cell) console_.write_cell(screen_.cursor_column, screen_.cursor_row, blank, screen_.attribute);
+    bool back_across_wrap(bool blank_the_cell) {
+        if (screen_.cursor.column != screen_.window.left || screen_.cursor.row <= screen_.window.top) return false;
+        --screen_.cursor.row;
+        screen_.cursor.column = screen_.window.right;
+        if (blank_the_cell) console_.write_cell(screen_.cursor.column, screen_.cursor.row, blank, screen_.attribute);
         return true;
     }
 
@@ -85,10 +84,7 @@ void bind_screen(ConsoleScreen& screen, ConsoleServices& console) {
     ScreenBufferInfo info{};
     console.read_screen_buffer_info(info);
     screen.attribute = static_cast<std::uint16_t>(info.attributes & 0xFF);
-    screen.window_left = info.window_left;
-    screen.window_top = info.window_top;
-    screen.window_right = info.window_right;
-    screen.window_bottom = info.window_bottom;
+    screen.window = info.window;
     screen.keys.alt_number_typing = false;
     screen.keys.alt_number_code = 0;
 }
@@ -115,11 +111,11 @@ void enter_line(streams::TextStream& stream, ConsoleScreen& screen, ConsoleServi
 }
 
 void clear_window(const ConsoleScreen& screen, ConsoleServices& console) {
-    const int width = screen.window_right - screen.window_left + 1;
-    for (int row = screen.window_top; row <= screen.window_bottom; ++row) {
-        console.fill_blanks(screen.window_left, row, width, screen.attribute);
+    const int width = screen.window.right - screen.window.left + 1;
+    for (int row = screen.window.top; row <= screen.window.bottom; ++row) {
+        console.fill_blanks(screen.window.left, row, width, screen.attribute);
     }
-    console.set_cursor(screen.window_left, screen.window_top);
+    console.set_cursor(screen.window.left, screen.window.top);
 }
 
 void restore_code_page(ConsoleScreen& screen, ConsoleServices& console) {

@@ -9,17 +9,12 @@
 namespace quorvane::console::windows {
 
 // The console screen layer's state for the whole run, in the console's own
-// coordinates (those of ScreenBufferInfo: columns and rows from 0, the
-// window inclusive), so that nothing converts between the two. The window
-// and the attribute are fixed at binding; the cursor is taken from the
-// console at the start of every display and line entry.
+// coordinates. The window and the attribute are fixed at binding; the
+// cursor is taken from the console at the start of every display and line
+// entry.
 struct ConsoleScreen {
-    int window_left = 0;
-    int window_top = 0;
-    int window_right = 0;
-    int window_bottom = 0;
-    int cursor_column = 0;
-    int cursor_row = 0;
+    ConsoleWindow window;
+    CellPosition cursor;
     std::uint16_t attribute = 0;
     KeyState keys;
     // The output code page to give back, while display or line entry has

@@ -4,15 +4,25 @@
 
 namespace quorvane::console::windows {
 
-// The console's coordinates as the console gives them: columns and rows
-// from 0, the window rectangle inclusive.
+// Every place on the screen buffer is in the console's own coordinates:
+// columns and rows from 0. The console screen layer keeps them so too, so
+// that nothing converts between the two.
+struct CellPosition {
+    int column = 0;
+    int row = 0;
+};
+
+// The rectangle of the buffer that the window shows, inclusive.
+struct ConsoleWindow {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 struct ScreenBufferInfo {
-    int window_left = 0;
-    int window_top = 0;
-    int window_right = 0;
-    int window_bottom = 0;
-    int cursor_column = 0;
-    int cursor_row = 0;
+    ConsoleWindow window;
+    CellPosition cursor;
     std::uint16_t attributes = 0;
 };
 

@@ -13,12 +13,8 @@ public:
     void read_screen_buffer_info(ScreenBufferInfo& info) override {
         CONSOLE_SCREEN_BUFFER_INFO record{};
         if (!GetConsoleScreenBufferInfo(output(), &record)) return;
-        info.window_left = record.srWindow.Left;
-        info.window_top = record.srWindow.Top;
-        info.window_right = record.srWindow.Right;
-        info.window_bottom = record.srWindow.Bottom;
-        info.cursor_column = record.dwCursorPosition.X;
-        info.cursor_row = record.dwCursorPosition.Y;
+        info.window = {record.srWindow.Left, record.srWindow.Top, record.srWindow.Right, record.srWindow.Bottom};
+        info.cursor = {record.dwCursorPosition.X, record.dwCursorPosition.Y};
         info.attributes = record.wAttributes;
     }
 

@@ -18,7 +18,7 @@ bool is_word_aligned(const void* frame) { return address_of(frame) % alignof(Fra
 }  // namespace
 
 void walk_backtrace(const void* error_frame, bool to_character_device, BacktraceLineWriter write_line) {
-    const int frame_limit = to_character_device ? frames_shown_on_character_device : frames_shown_elsewhere;
+    const int line_limit = to_character_device ? backtrace_lines_on_character_device : backtrace_lines_elsewhere;
     // 1. "Just below the error frame" makes the first comparison pass for
     //    any frame but address 0, which the wrap-around turns into the
     //    highest address.
@@ -34,7 +34,7 @@ void walk_backtrace(const void* error_frame, bool to_character_device, Backtrace
         write_line(record.return_location);
         if (record.caller_frame == nullptr) return;
         ++count;
-        if (count > frame_limit) return;
+        if (count == line_limit) return;
         previous = address_of(current);
         current = record.caller_frame;
     }

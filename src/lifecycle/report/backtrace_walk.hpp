@@ -2,11 +2,10 @@
 
 namespace quorvane::lifecycle {
 
-// The walk goes on past this many frames only when the report does not go
-// to a character device: a screen shows at most 9 backtrace lines, a file or
-// a pipe at most 257.
-inline constexpr int frames_shown_on_character_device = 8;
-inline constexpr int frames_shown_elsewhere = 256;
+// The most return locations the walk hands over: a screen shows at most 9
+// backtrace lines, a file or a pipe at most 257.
+inline constexpr int backtrace_lines_on_character_device = 9;
+inline constexpr int backtrace_lines_elsewhere = 257;
 
 using BacktraceLineWriter = void (*)(const void* return_location);
 

@@ -14,11 +14,11 @@ namespace {
 
 // A window of cells with a cursor, moved by the single-character write as
 // every console's screen moves it; rows and columns from 0.
-class FakeLineScreen final : public LineScreen {
+class FakeLineScreen {
 public:
     FakeLineScreen(int columns, int rows) : columns_(columns), rows_(rows), cells_(rows, std::string(columns, '.')) {}
 
-    void write_character(unsigned char byte) override {
+    void write_character(unsigned char byte) {
         if (byte == streams::backspace) {
             if (column > 0) --column;
         } else if (byte == streams::line_feed) {
@@ -39,8 +39,8 @@ public:
             --row;
         }
     }
-    bool cursor_in_first_column() const override { return column == 0; }
-    bool back_across_wrap(bool blank_the_cell) override {
+    bool cursor_in_first_column() const { return column == 0; }
+    bool back_across_wrap(bool blank_the_cell) {
         if (column != 0 || row == 0) return false;
         --row;
         column = columns_ - 1;
@@ -92,7 +92,7 @@ std::vector<KeyCode> keys(const std::string& script) {
 struct Typing {
     FakeLineScreen screen;
     streams::TextStream stream;
-    LineEditor editor{stream, screen};
+    LineEditor<FakeLineScreen> editor{stream, screen};
     bool finished = false;
 
     Typing(int columns, int rows) : screen(columns, rows) {}
@@ -106,37 +106,48 @@ struct Typing {
     std::string line() const { return std::string(reinterpret_cast<const char*>(stream.buffer), stream.end); }
 };
 
+// A byte that filled the last column sent the cursor on to the next row at
+// once: stepping back over it goes up to that column, on every console (the
+// cases in a window of 5 columns).
 TEST(LineEditor, EachKeyDoesWhatTheTableSays) {
     struct Case {
         const char* what;
+        int columns;
         const char* script;
         const char* line;
-        const char* top_row;  // of a window of 10 columns
+        const char* top_row;
+        int cursor_row;
         int cursor_column;
     };
     const Case cases[] = {
-        {"typing", "abc", "abc", "abc.......", 3},
-        {"typing overwrites at the position", "abc{left}{left}X", "aXc", "aXc.......", 2},
-        {"Backspace erases at the end", "abc\b", "ab", "ab .......", 2},
-        {"Ctrl+S is Backspace", "abc\x13", "ab", "ab .......", 2},
-        {"Backspace away from the end does nothing", "abc{left}\b", "abc", "abc.......", 2},
-        {"Backspace on an empty line does nothing", "\b", "", "..........", 0},
-        {"Esc erases the whole line from anywhere", "abc{home}\x1b", "", "   .......", 0},
-        {"Ctrl+Y is Esc", "abc{left}\x19", "", "   .......", 0},
-        {"Ctrl+Z does nothing", "a\x1a" "b", "ab", "ab........", 2},
-        {"Home goes to the start", "abc{home}X", "Xbc", "Xbc.......", 1},
-        {"End goes to the end", "abc{home}{end}d", "abcd", "abcd......", 4},
-        {"Right stops at the end", "ab{right}c", "abc", "abc.......", 3},
-        {"Left stops at the start", "{left}a", "a", "a.........", 1},
-        {"the keypad's slash types a slash", "1{keypad /}2", "1/2", "1/2.......", 3},
-        {"other special keys do nothing", "a{up}{f1}b", "ab", "ab........", 2},
-        {"any other typed byte is stored, a control byte too", "a\x01", "a\x01", "a\x01........", 2},
+        {"typing", 10, "abc", "abc", "abc.......", 0, 3},
+        {"typing overwrites at the position", 10, "abc{left}{left}X", "aXc", "aXc.......", 0, 2},
+        {"Backspace erases at the end", 10, "abc\b", "ab", "ab .......", 0, 2},
+        {"Ctrl+S is Backspace", 10, "abc\x13", "ab", "ab .......", 0, 2},
+        {"Backspace away from the end does nothing", 10, "abc{left}\b", "abc", "abc.......", 0, 2},
+        {"Backspace on an empty line does nothing", 10, "\b", "", "..........", 0, 0},
+        {"Esc erases the whole line from anywhere", 10, "abc{home}\x1b", "", "   .......", 0, 0},
+        {"Ctrl+Y is Esc", 10, "abc{left}\x19", "", "   .......", 0, 0},
+        {"Ctrl+Z does nothing", 10, "a\x1a" "b", "ab", "ab........", 0, 2},
+        {"Home goes to the start", 10, "abc{home}X", "Xbc", "Xbc.......", 0, 1},
+        {"End goes to the end", 10, "abc{home}{end}d", "abcd", "abcd......", 0, 4},
+        {"Right stops at the end", 10, "ab{right}c", "abc", "abc.......", 0, 3},
+        {"Left stops at the start", 10, "{left}a", "a", "a.........", 0, 1},
+        {"the keypad's slash types a slash", 10, "1{keypad /}2", "1/2", "1/2.......", 0, 3},
+        {"other special keys do nothing", 10, "a{up}{f1}b", "ab", "ab........", 0, 2},
+        {"any other typed byte is stored, a control byte too", 10, "a\x01", "a\x01", "a\x01........", 0, 2},
+        {"Backspace erases the byte in the last column", 5, "abcde\b", "abcd", "abcd ", 0, 4},
+        {"and goes on erasing on that row", 5, "abcde\b\b", "abc", "abc  ", 0, 3},
+        {"Left goes onto it", 5, "abcdef{left}{left}", "abcdef", "abcde", 0, 4},
+        {"Esc erases both rows", 5, "abcdefg\x1b", "", "     ", 0, 0},
+        {"typing after Left overwrites it", 5, "abcdef{left}{left}X", "abcdXf", "abcdX", 1, 0},
     };
     for (const Case& c : cases) {
-        Typing typing(10, 3);
+        Typing typing(c.columns, 3);
         typing.type(c.script);
         EXPECT_EQ(typing.line(), c.line) << c.what;
         EXPECT_EQ(typing.screen.row_text(0), c.top_row) << c.what;
+        EXPECT_EQ(typing.screen.row, c.cursor_row) << c.what;
         EXPECT_EQ(typing.screen.column, c.cursor_column) << c.what;
         EXPECT_FALSE(typing.finished) << c.what;
     }
@@ -158,34 +169,6 @@ TEST(LineEditor, TheLineHoldsAt254Bytes) {
     EXPECT_EQ(typing.line(), std::string(254, 'x'));
     typing.type("\b\x01");
     EXPECT_EQ(typing.line(), std::string(253, 'x') + "\x01") << "room again after an erase";
-}
-
-// A byte that filled the last column sent the cursor on to the next row at
-// once: stepping back over it goes up to that column, on every console.
-TEST(LineEditor, StepsBackAcrossTheWrap) {
-    struct Case {
-        const char* what;
-        const char* script;
-        const char* line;
-        const char* top_row;  // of a window of 5 columns
-        int cursor_row;
-        int cursor_column;
-    };
-    const Case cases[] = {
-        {"Backspace erases the byte in the last column", "abcde\b", "abcd", "abcd ", 0, 4},
-        {"and goes on erasing on that row", "abcde\b\b", "abc", "abc  ", 0, 3},
-        {"Left goes onto it", "abcdef{left}{left}", "abcdef", "abcde", 0, 4},
-        {"Esc erases both rows", "abcdefg\x1b", "", "     ", 0, 0},
-        {"typing after Left overwrites it", "abcdef{left}{left}X", "abcdXf", "abcdX", 1, 0},
-    };
-    for (const Case& c : cases) {
-        Typing typing(5, 3);
-        typing.type(c.script);
-        EXPECT_EQ(typing.line(), c.line) << c.what;
-        EXPECT_EQ(typing.screen.row_text(0), c.top_row) << c.what;
-        EXPECT_EQ(typing.screen.row, c.cursor_row) << c.what;
-        EXPECT_EQ(typing.screen.column, c.cursor_column) << c.what;
-    }
 }
 
 TEST(LineEditor, InTheTopRowThereIsNoRowToStepBackTo) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/child_process.hpp"
+#include "support/dialogue_texts.hpp"
 #include "support/program_run.hpp"
 #include "support/pseudo_terminal.hpp"
 
@@ -122,12 +123,7 @@ TEST(LostOutput, OutputRefusedAtTheNormalEndEndsWith101) {
     const std::string answers = "y\n1\n5\n3\n9\n";
     ASSERT_EQ(::write(to_program[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
     std::string shown;
-    char chunk[512];
-    while (shown.find("Do you want to try again (y or n)? ") == std::string::npos) {
-        const ssize_t got = ::read(from_program[0], chunk, sizeof chunk);
-        ASSERT_GT(got, 0) << shown;
-        shown.append(chunk, static_cast<std::size_t>(got));
-    }
+    ASSERT_TRUE(read_until(from_program[0], std::string(dialogue_texts::try_again_question), shown)) << shown;
     ::close(from_program[0]);
     ASSERT_EQ(::write(to_program[1], "n", 1), 1);
     ::close(to_program[1]);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/dialogue_texts.hpp"
+#include "support/linux/process_status.hpp"
 #include "support/screen_rows.hpp"
 #include "support/tmux_session.hpp"
 
@@ -17,16 +18,6 @@ namespace {
 using TerminalJobControl = TerminalTest;
 using TerminalEndingSignals = TerminalTest;
 
-const std::string form_question(dialogue_texts::form_question);
-
-// The state letter of /proc/pid/stat: T while stopped.
-char process_state(int pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    std::getline(file, stat);
-    const std::size_t after_name = stat.rfind(')');
-    return after_name == std::string::npos || after_name + 2 >= stat.size() ? '?' : stat[after_name + 2];
-}
 
 // Types a command at the shell's prompt that writes `stty -g` to the file,
 // and gives what it wrote.
@@ -63,7 +54,7 @@ TEST_F(TerminalJobControl, AStopFromOutsideGivesTheShellItsTerminalAndFgTakesItB
     })) << dump(session->screen());
     session->type("\x7f");
     ASSERT_TRUE(session->wait_until([&] { return session->cursor().first == 1; })) << dump(session->screen());
-    answer(*session, "", std::string(dialogue_texts::first_x_prompt).substr(0, 15));
+    answer(*session, "", first_x_asked);
 
     session->type("\x03");
     EXPECT_EQ(shell_terminal_state(*session, "stty.after"), before);
@@ -91,7 +82,7 @@ TEST_F(TerminalEndingSignals, OneIgnoredAtTheStartStaysIgnored) {
     const int pid = session.program_pid();
     ASSERT_GT(pid, 0);
     ::kill(pid, SIGUSR1);
-    answer(session, "y", std::string(dialogue_texts::first_x_prompt).substr(0, 15));
+    answer(session, "y", first_x_asked);
     session.type("\x03");
     EXPECT_EQ(session.exit_status(), 128 + SIGINT);
     EXPECT_EQ(session.terminal_state_after(), session.terminal_state_before());

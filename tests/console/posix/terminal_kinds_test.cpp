@@ -15,9 +15,6 @@ namespace {
 
 using TerminalKinds = TerminalTest;
 
-const std::string form_question(dialogue_texts::form_question);
-const std::string try_again(dialogue_texts::try_again_question);
-const std::string first_x(asked(std::string(dialogue_texts::first_x_prompt)));
 
 int rows_showing(TmuxSession& session, const std::string& text) {
     int count = 0;
@@ -34,9 +31,9 @@ TEST_F(TerminalKinds, ADumbTerminalGetsNoEscapeSequenceAndTheKernelsLineEditing)
     // The kernel echoes and edits: its erase takes the 8 back before Enter.
     session.type("y\r");
     ASSERT_TRUE(session.wait_for_row(form_question + "y"));
-    answer(session, "18\x7f", "Enter first 'y'");
-    answer(session, "5", "Enter second 'x'");
-    answer(session, "3", "Enter second 'y'");
+    answer(session, "18\x7f", first_y_asked);
+    answer(session, "5", second_x_asked);
+    answer(session, "3", second_y_asked);
     answer(session, "9", asked(try_again));
     EXPECT_TRUE(session.wait_for_row("Enter first 'x' 1"));
     EXPECT_TRUE(session.wait_for_row("y = 2.00x  + 3.000"));
@@ -45,7 +42,7 @@ TEST_F(TerminalKinds, ADumbTerminalGetsNoEscapeSequenceAndTheKernelsLineEditing)
     ASSERT_TRUE(session.wait_until([&] { return rows_showing(session, std::string(dialogue_texts::title)) == 2; }));
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "n", asked(try_again));
-    answer(session, "n", std::string(dialogue_texts::credits));
+    answer(session, "n", credits);
     session.type("\r");
     EXPECT_EQ(session.exit_status(), 0);
     EXPECT_EQ(session.terminal_state_after(), session.terminal_state_before());
@@ -64,7 +61,7 @@ TEST_F(TerminalKinds, AUtf8TerminalUnderTheCLocaleTakesACharacterWhole) {
     ASSERT_TRUE(session.wait_for_row(form_question + "\xc3\xa9")) << dump(session.screen());
     session.type("\x7f");
     ASSERT_TRUE(session.wait_until([&] { return session.cursor().first == static_cast<int>(form_question.size()); }));
-    answer(session, "Y", first_x);
+    answer(session, "Y", first_x_asked);
 }
 
 }  // namespace

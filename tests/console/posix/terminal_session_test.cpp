@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "support/dialogue_texts.hpp"
+#include "support/linux/process_status.hpp"
 #include "support/screen_rows.hpp"
+#include "support/terminal_keys.hpp"
 #include "support/tmux_session.hpp"
 
 namespace quorvane::testing_support {
@@ -24,30 +26,10 @@ using TerminalLineEditing = TerminalTest;
 using TerminalState = TerminalTest;
 using TerminalWrapAndScroll = TerminalTest;
 
-const std::string form_question(dialogue_texts::form_question);
-const std::string slope_question(dialogue_texts::slope_question);
-const std::string try_again(dialogue_texts::try_again_question);
-const std::string credits(dialogue_texts::credits);
 const Rows banner = {std::string(dialogue_texts::title), std::string(dialogue_texts::signer),
                      std::string(dialogue_texts::version), ""};
 
-constexpr const char* left = "\x1b[D";
-constexpr const char* right = "\x1b[C";
-constexpr const char* home = "\x1b[H";
-constexpr const char* end = "\x1b[F";
-constexpr const char* up = "\x1b[A";
-
-void type_points(TmuxSession& session, const char* x1, const char* y1, const char* x2, const char* y2,
-                 const std::string& enter = "\r") {
-    ASSERT_TRUE(session.wait_for_row("Enter first 'x'"));
-    session.type(x1 + enter);
-    ASSERT_TRUE(session.wait_for_row("Enter first 'y'"));
-    session.type(y1 + enter);
-    ASSERT_TRUE(session.wait_for_row("Enter second 'x'"));
-    session.type(x2 + enter);
-    ASSERT_TRUE(session.wait_for_row("Enter second 'y'"));
-    session.type(y2 + enter);
-}
+using namespace terminal_keys;
 
 Rows slope_intercept_cycle(const std::string& x1, const std::string& y1, const std::string& x2,
                            const std::string& y2, const std::string& equation) {
@@ -71,7 +53,7 @@ void expect_terminal_state_restored(TmuxSession& session) {
 TEST_F(TerminalCycles, FirstBannerWhereTheCursorStoodLaterOnesAtTheTopCreditsAlone) {
     TmuxSession session(80, 24, "Some output before\n");
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
-    answer(session, "y", "Enter first 'x'");
+    answer(session, "y", first_x_asked);
     type_points(session, "1", "5", "3", "9");
     EXPECT_SCREEN(session, Rows{"Some output before"} + slope_intercept_cycle("1", "5", "3", "9", "y = 2.00x  + 3.000"));
     // The cursor waits right after the question's trailing blank.
@@ -166,15 +148,15 @@ TEST_F(TerminalCycles, EnterAsLineFeedDrivesTheSameCycle) {
 TEST_F(TerminalLineEditing, BackspaceInBothCodesCtrlSEscAndCtrlY) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
-    answer(session, "y", "Enter first 'x'");
+    answer(session, "y", first_x_asked);
     // 12, DEL -> 1, 3 -> 13, ^H -> 1, ^S -> empty, 4
-    answer(session, "12\x7f" "3\x08\x13" "4", "Enter first 'y'");
+    answer(session, "12\x7f" "3\x08\x13" "4", first_y_asked);
     session.type("999");
     ASSERT_TRUE(session.wait_for_row("Enter first 'y' 999"));
     session.type("\x1b");  // Esc alone: nothing follows it at once
-    ASSERT_TRUE(session.wait_for_row("Enter first 'y'"));
-    answer(session, "8\x19" "5", "Enter second 'x'");
-    answer(session, "6", "Enter second 'y'");
+    ASSERT_TRUE(session.wait_for_row(first_y_asked));
+    answer(session, "8\x19" "5", second_x_asked);
+    answer(session, "6", second_y_asked);
     session.type("13\r");
     EXPECT_SCREEN(session, slope_intercept_cycle("4", "5", "6", "13", "y = 4.00x  - 11.000"));
 }
@@ -182,13 +164,13 @@ TEST_F(TerminalLineEditing, BackspaceInBothCodesCtrlSEscAndCtrlY) {
 TEST_F(TerminalLineEditing, OverwriteAtThePositionHomeRightEndAndIgnoredKeys) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
-    answer(session, "y", "Enter first 'x'");
+    answer(session, "y", first_x_asked);
     // Left, then a character: it replaces the one there.
-    answer(session, std::string("7") + left + "1", "Enter first 'y'");
+    answer(session, std::string("7") + left + "1", first_y_asked);
     // Backspace after Left does nothing until End brings the position back.
-    answer(session, std::string("58") + left + "\x7f\x7f" + end + "\x7f", "Enter second 'x'");
+    answer(session, std::string("58") + left + "\x7f\x7f" + end + "\x7f", second_x_asked);
     // Home, then typing overwrites from the start.
-    answer(session, std::string("93") + home + "3" + end + "\x7f", "Enter second 'y'");
+    answer(session, std::string("93") + home + "3" + end + "\x7f", second_y_asked);
     // Ctrl+Z and Up are ignored; Right moves over the 1, the 3 follows it.
     session.type(std::string("1\x1a") + up + home + right + "3\r");
     EXPECT_SCREEN(session, slope_intercept_cycle("1", "5", "3", "13", "y = 4.00x  + 1.000"));
@@ -197,10 +179,10 @@ TEST_F(TerminalLineEditing, OverwriteAtThePositionHomeRightEndAndIgnoredKeys) {
 TEST_F(TerminalLineEditing, ALineHoldsAtMost254Bytes) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
-    answer(session, "y", "Enter first 'x'");
-    answer(session, "1", "Enter first 'y'");
-    answer(session, "5", "Enter second 'x'");
-    answer(session, "3", "Enter second 'y'");
+    answer(session, "y", first_x_asked);
+    answer(session, "1", first_y_asked);
+    answer(session, "5", second_x_asked);
+    answer(session, "3", second_y_asked);
     // 253 blanks and a 9 fill the line; the 8s after it are ignored, so the
     // number is 9 and not 9888...
     session.type(std::string(253, ' ') + "9" + std::string(40, '8') + "\r");
@@ -210,7 +192,7 @@ TEST_F(TerminalLineEditing, ALineHoldsAtMost254Bytes) {
                                          "Enter first 'x' 1",
                                          "Enter first 'y' 5",
                                          "Enter second 'x' 3",
-                                         "Enter second 'y'",
+                                         second_y_asked,
                                          "",
                                          "",
                                          std::string(30, ' ') + "9",
@@ -252,16 +234,16 @@ TEST_F(TerminalWrapAndScroll, ANarrowShortWindowWrapsAtOnceAndScrollsARowAtATime
     answer(session, "y", "Showing slope.");
     // Each prompt comes on the bottom row, the window one row further up.
     Rows so_far(everything.begin(), everything.begin() + 11);
-    so_far.back() = "Enter first 'x'";
+    so_far.back() = first_x_asked;
     EXPECT_SCREEN(session, last_rows(so_far, so_far.size(), height));
     session.type(filling + "\r");
     so_far = Rows(everything.begin(), everything.begin() + 13);
-    so_far.back() = "Enter first 'y'";
+    so_far.back() = first_y_asked;
     EXPECT_SCREEN(session, last_rows(so_far, so_far.size(), height));
     session.type("5\r");
-    ASSERT_TRUE(session.wait_for_row("Enter second 'x'"));
+    ASSERT_TRUE(session.wait_for_row(second_x_asked));
     session.type("3\r");
-    ASSERT_TRUE(session.wait_for_row("Enter second 'y'"));
+    ASSERT_TRUE(session.wait_for_row(second_y_asked));
     session.type("9\r");
 
     EXPECT_SCREEN(session, last_rows(everything, everything.size(), height));
@@ -272,7 +254,7 @@ TEST_F(TerminalWrapAndScroll, ANarrowShortWindowWrapsAtOnceAndScrollsARowAtATime
 TEST_F(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
-    answer(session, "y", "Enter first 'x'");
+    answer(session, "y", first_x_asked);
     session.type("abc\r");
     EXPECT_EQ(session.exit_status(), 106);
     const Rows shown = session.screen();
@@ -299,23 +281,6 @@ TEST_F(TerminalState, RestoredAfterTerminationAndHangUpSignals) {
         EXPECT_EQ(session.exit_status(), 128 + signal_number) << signal_number;
         expect_terminal_state_restored(session);
     }
-}
-
-// utime and stime, in clock ticks.
-long cpu_ticks(int pid) {
-    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat;
-    std::getline(file, stat);
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    long user = 0;
-    long system = 0;
-    for (int index = 3; index <= 15; ++index) {
-        fields >> field;
-        if (index == 14) user = std::stol(field);
-        if (index == 15) system = std::stol(field);
-    }
-    return user + system;
 }
 
 long write_calls(int pid) {

@@ -15,17 +15,7 @@ namespace {
 
 using TerminalWindow = TerminalTest;
 
-const std::string form_question(dialogue_texts::form_question);
-const std::string slope_question(dialogue_texts::slope_question);
-const std::string try_again(dialogue_texts::try_again_question);
 const std::string points_line = "(1.00, 5.00) and (3.00, 9.00)" + std::string(dialogue_texts::points_line_end);
-
-void type_points(TmuxSession& session) {
-    answer(session, "1", "Enter first 'y'");
-    answer(session, "5", "Enter second 'x'");
-    answer(session, "3", "Enter second 'y'");
-    answer(session, "9", asked(try_again));
-}
 
 TEST_F(TerminalWindow, WidenedAndShrunkAtAPromptTheNextLinesWrapAtTheNewRightEdge) {
     TmuxSession session(40, 24);
@@ -33,8 +23,9 @@ TEST_F(TerminalWindow, WidenedAndShrunkAtAPromptTheNextLinesWrapAtTheNewRightEdg
     session.resize(80, 24);
     // The points line now fits its row.
     answer(session, "p", asked(slope_question));
-    answer(session, "y", "Enter first 'x'");
-    type_points(session);
+    answer(session, "y", first_x_asked);
+    type_points(session, "1", "5", "3", "9");
+    ASSERT_TRUE(session.wait_for_row(asked(try_again)));
     EXPECT_TRUE(session.wait_for_row(points_line)) << dump(session.screen());
 
     session.resize(40, 24);
@@ -52,8 +43,9 @@ TEST_F(TerminalWindow, WidenedAndShrunkAtAPromptTheNextLinesWrapAtTheNewRightEdg
         }
         return true;
     })) << dump(session.screen());
-    answer(session, "y", "Enter first 'x'");
-    type_points(session);
+    answer(session, "y", first_x_asked);
+    type_points(session, "1", "5", "3", "9");
+    ASSERT_TRUE(session.wait_for_row(asked(try_again)));
     EXPECT_TRUE(session.wait_for_row(points_line.substr(0, 40))) << dump(session.screen());
     EXPECT_TRUE(session.wait_for_row(points_line.substr(40))) << dump(session.screen());
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/scripted_terminal.hpp"
+#include "support/terminal_keys.hpp"
 
 namespace quorvane::console::terminal {
 namespace {
@@ -13,11 +14,10 @@ namespace {
 using testing_support::RecordingSink;
 using testing_support::ScriptedBytes;
 
-constexpr const char* left = "\x1b[D";
-constexpr const char* right = "\x1b[C";
-constexpr const char* home = "\x1b[H";
-constexpr const char* end = "\x1bOF";
-constexpr const char* up = "\x1b[A";
+using namespace testing_support::terminal_keys;
+// End as a keypad in application mode sends it; the key decoder's own tests
+// cover both forms.
+constexpr const char* end = end_in_application_mode;
 
 // Line entry on a terminal of 20 columns and 5 rows, the cursor in the
 // 11th column (right after a ten-column question) of the top row.
@@ -57,21 +57,52 @@ TEST_F(LineEntry, EnterEchoesALineEndAndDeliversTheLineWithCrLf) {
     EXPECT_EQ(screen.cursor(), (Cursor{1, 2}));
 }
 
-TEST_F(LineEntry, EnterAloneDeliversTwoBytes) {
-    type({"\r"});
-    EXPECT_EQ(line(), "\r\n");
-    EXPECT_EQ(stream.end, 2);
-}
-
-TEST_F(LineEntry, LineFeedIsEnterToo) {
-    type({"7\n"});
-    EXPECT_EQ(line(), "7\r\n");
-}
-
-TEST_F(LineEntry, BackspaceInAllItsCodesErasesAtTheEnd) {
-    type({"abcd\x7f\x08\x13x\r"});
-    EXPECT_EQ(line(), "ax\r\n");
-    EXPECT_EQ(sink.all(), "abcd\b \b\b \b\b \bx\r\n");
+// Each case: the keys in bursts, the line delivered and every byte echoed
+// (nullptr where the echo is not the point).
+TEST_F(LineEntry, EachKeyEditsTheLineAndEchoes) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> bursts;
+        std::string line;
+        const char* echo;
+    };
+    const Case cases[] = {
+        {"Enter alone delivers two bytes", {"\r"}, "\r\n", "\r\n"},
+        {"a line feed is Enter too", {"7\n"}, "7\r\n", "7\r\n"},
+        {"DEL, Backspace and Ctrl+S erase at the end", {"abcd\x7f\x08\x13x\r"}, "ax\r\n",
+         "abcd\b \b\b \b\b \bx\r\n"},
+        {"a character after Left overwrites in place", {std::string("abc") + left + left + "X\r"}, "aXc\r\n",
+         "abc\b\bX\r\n"},
+        {"Backspace after Left waits for the end", {std::string("abc") + left + "\x7f\x7f" + end + "\x7f\r"},
+         "ab\r\n", "abc\bc\b \b\r\n"},
+        {"Right brings the position back", {std::string("abc") + home + right + "X" + right + "\x7f\r"},
+         "aX\r\n", "abc\b\b\baXc\b \b\r\n"},
+        {"Home, then typing overwrites from the start", {std::string("abc") + home + "XY\r"}, "XYc\r\n", nullptr},
+        {"Right and End stop at the end of the line", {std::string("ab") + right + end + "c\r"}, "abc\r\n",
+         "abc\r\n"},
+        {"Esc and Ctrl+Y erase the whole line from any position",
+         {std::string("abc") + left + left + "\x1b", "d\x19" + std::string("ef\r")}, "ef\r\n",
+         "abc\b\b" "bc" "\b \b\b \b\b \b" "d" "\b \b" "ef\r\n"},
+        {"the keypad's slash types a slash", {"1\x1bOo" "2\r"}, "1/2\r\n", nullptr},
+        {"a line holds at most 254 bytes", {std::string(300, '7') + "\r"}, std::string(254, '7') + "\r\n", nullptr},
+        {"a full line still takes overwrites and erases", {std::string(254, '1') + left + "2" + "3" + "\x7f\r"},
+         std::string(253, '1') + "\r\n", nullptr},
+        // A tab shows as one cell, a bell as nothing; both are stored.
+        {"stored control bytes echo by the single-character write", {"\t\a.\r"}, "\t\a.\r\n", "○.\r\n"},
+        {"UTF-8 characters are stored as their byte and echoed as typed", {"\xc3\xa9\xe2\x82\xac\r"},
+         "\xe9\x80\r\n", "é€\r\n"},
+    };
+    for (const Case& c : cases) {
+        // Each case on a terminal of its own, as the fixture starts it.
+        stream = streams::TextStream{};
+        screen = TerminalScreen{window, {11, 1}, true};
+        sink.writes.clear();
+        type(c.bursts);
+        EXPECT_EQ(line(), c.line) << c.what;
+        if (c.echo != nullptr) {
+            EXPECT_EQ(sink.all(), c.echo) << c.what;
+        }
+    }
 }
 
 TEST_F(LineEntry, BackspaceOnAnEmptyLineDoesNothing) {
@@ -80,74 +111,10 @@ TEST_F(LineEntry, BackspaceOnAnEmptyLineDoesNothing) {
     EXPECT_EQ(sink.writes, (std::vector<std::string>{"\r\n"}));
 }
 
-TEST_F(LineEntry, ACharacterAfterLeftOverwritesInPlace) {
-    type({std::string("abc") + left + left + "X\r"});
-    EXPECT_EQ(line(), "aXc\r\n");
-    EXPECT_EQ(sink.all(), "abc\b\bX\r\n");
-}
-
-TEST_F(LineEntry, BackspaceAfterLeftWaitsForTheEnd) {
-    type({std::string("abc") + left + "\x7f\x7f" + end + "\x7f\r"});
-    EXPECT_EQ(line(), "ab\r\n");
-    EXPECT_EQ(sink.all(), "abc\bc\b \b\r\n");
-}
-
-TEST_F(LineEntry, RightArrowsBringThePositionBack) {
-    type({std::string("abc") + home + right + "X" + right + "\x7f\r"});
-    EXPECT_EQ(line(), "aX\r\n");
-    EXPECT_EQ(sink.all(), "abc\b\b\baXc\b \b\r\n");
-}
-
-TEST_F(LineEntry, HomeThenTypingOverwritesFromTheStart) {
-    type({std::string("abc") + home + "XY\r"});
-    EXPECT_EQ(line(), "XYc\r\n");
-}
-
-TEST_F(LineEntry, RightAndEndStopAtTheEndOfTheLine) {
-    type({std::string("ab") + right + end + "c\r"});
-    EXPECT_EQ(line(), "abc\r\n");
-    EXPECT_EQ(sink.all(), "abc\r\n");
-}
-
-TEST_F(LineEntry, EscAndCtrlYEraseTheWholeLineFromAnyPosition) {
-    type({std::string("abc") + left + left + "\x1b", "d\x19" + std::string("ef\r")});
-    EXPECT_EQ(line(), "ef\r\n");
-    EXPECT_EQ(sink.all(), "abc\b\b" "bc" "\b \b\b \b\b \b" "d" "\b \b" "ef\r\n");
-}
-
 TEST_F(LineEntry, CtrlZAndKeysWithoutAMeaningAreIgnoredWithoutEcho) {
     type({std::string("a\x1a") + up + "\x1b[5~\x1bOP\x1b[1;5D" + "b\r"});
     EXPECT_EQ(line(), "ab\r\n");
     EXPECT_EQ(sink.writes, (std::vector<std::string>{"a", "b", "\r\n"}));
-}
-
-TEST_F(LineEntry, TheKeypadSlashTypesASlash) {
-    type({"1\x1bOo" "2\r"});
-    EXPECT_EQ(line(), "1/2\r\n");
-}
-
-TEST_F(LineEntry, ALineHoldsAtMost254Bytes) {
-    type({std::string(300, '7') + "\r"});
-    EXPECT_EQ(line(), std::string(254, '7') + "\r\n");
-    EXPECT_EQ(stream.end, 256);
-}
-
-TEST_F(LineEntry, AFullLineStillTakesOverwritesAndErases) {
-    type({std::string(254, '1') + left + "2" + "3" + "\x7f\r"});
-    EXPECT_EQ(line(), std::string(253, '1') + "\r\n");
-}
-
-TEST_F(LineEntry, StoredControlBytesEchoByTheSingleCharacterWrite) {
-    // A tab shows as one cell, a bell as nothing; both are stored.
-    type({"\t\a.\r"});
-    EXPECT_EQ(line(), "\t\a.\r\n");
-    EXPECT_EQ(sink.all(), "○.\r\n");
-}
-
-TEST_F(LineEntry, Utf8CharactersAreStoredAsTheirByteAndEchoedAsTyped) {
-    type({"\xc3\xa9\xe2\x82\xac\r"});
-    EXPECT_EQ(line(), "\xe9\x80\r\n");
-    EXPECT_EQ(sink.all(), "é€\r\n");
 }
 
 TEST_F(LineEntry, EchoWrapsAtTheRightEdgeAndErasingGoesBackARow) {

@@ -6,42 +6,12 @@
 
 #include "console/wincon/console_services.hpp"
 #include "console/wincon/fake_console.hpp"
+#include "console/wincon/key_events.hpp"
 
 namespace quorvane::testing_support {
 namespace {
 
 namespace windows = console::windows;
-
-constexpr std::uint16_t scan_home = 71, scan_left = 75, scan_right = 77, scan_end = 79, scan_slash = 53,
-                        scan_enter = 28, scan_f1 = 59, scan_up = 72, scan_tab = 15, scan_a = 30;
-constexpr std::uint16_t alt_key = 18, shift_key = 16;
-
-InputEvent key_down(unsigned char character, std::uint16_t scan_code, std::uint32_t state = 0,
-                    std::uint16_t virtual_key = 65) {
-    return {true, true, virtual_key, scan_code, character, state};
-}
-InputEvent key_up(std::uint16_t virtual_key, std::uint32_t state = 0) {
-    return {true, false, virtual_key, 0, 0, state};
-}
-
-// Each character as a key press and its release, the way the console
-// queues them.
-void type(FakeConsole& console, const std::string& text) {
-    for (const char character : text) {
-        console.events.push_back(key_down(static_cast<unsigned char>(character), 0));
-        console.events.push_back(key_up(65));
-    }
-}
-void press(FakeConsole& console, std::uint16_t scan_code, std::uint32_t state = 0) {
-    console.events.push_back(key_down(0, scan_code, state, 0x24));
-}
-// Alt held, the digits on the numeric keypad, Alt released.
-void type_alt_number(FakeConsole& console, const std::string& digits) {
-    constexpr std::uint16_t keypad_scan[] = {82, 79, 80, 81, 75, 76, 77, 71, 72, 73};
-    console.events.push_back(key_down(0, 56, windows::left_alt_held, alt_key));
-    for (const char digit : digits) press(console, keypad_scan[digit - '0'], windows::left_alt_held);
-    console.events.push_back(key_up(alt_key));
-}
 
 struct Screen {
     FakeConsole console;
@@ -119,9 +89,9 @@ TEST(WindowsConsoleScreen, AFailedQueryLeavesAWindowOfOneCell) {
     windows::ConsoleScreen screen;
     windows::bind_screen(screen, console);
     // The console's own coordinates: the top-left cell is column 0, row 0.
-    EXPECT_EQ(screen.window_left, 0);
-    EXPECT_EQ(screen.window_right, 0);
-    EXPECT_EQ(screen.window_bottom, 0);
+    EXPECT_EQ(screen.window.left, 0);
+    EXPECT_EQ(screen.window.right, 0);
+    EXPECT_EQ(screen.window.bottom, 0);
     EXPECT_EQ(screen.attribute, 0);
 }
 

@@ -28,7 +28,7 @@ public:
 
     void read_screen_buffer_info(console::windows::ScreenBufferInfo& info) override {
         if (query_fails) return;
-        info = {0, 0, columns_ - 1, rows_ - 1, cursor_column, cursor_row, attribute};
+        info = {{0, 0, columns_ - 1, rows_ - 1}, {cursor_column, cursor_row}, attribute};
     }
     void write_cell(int column, int row, unsigned char byte, std::uint16_t cell_attribute) override {
         if (!inside(column, row)) return;

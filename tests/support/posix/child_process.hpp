@@ -196,6 +196,24 @@ inline std::string read_to_end(int descriptor) {
     }
 }
 
+// Reads what arrives on the descriptor onto the end of received until the
+// text is in it. False when the descriptor ends first, or when nothing
+// arrives for the pause (five seconds unless told).
+inline bool read_until(int descriptor, const std::string& text, std::string& received, int pause_milliseconds = 5000) {
+    char chunk[4096];
+    while (received.find(text) == std::string::npos) {
+        pollfd ready{descriptor, POLLIN, 0};
+        const int result = ::poll(&ready, 1, pause_milliseconds);
+        if (result < 0 && errno == EINTR) continue;
+        if (result <= 0) return false;
+        const ssize_t got = ::read(descriptor, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        received.append(chunk, static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
 inline ChildRun ended_run(int status, std::string output) {
     if (WIFSIGNALED(status)) return {std::move(output), -1, WTERMSIG(status)};
     return {std::move(output), WEXITSTATUS(status), 0};

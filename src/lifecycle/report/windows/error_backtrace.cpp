@@ -46,7 +46,7 @@ const NT_TIB* thread_information_block() {
 
 void walk_error_backtrace(const void* error_location, const void* error_frame, bool to_character_device,
                           BacktraceLineWriter write_line) {
-    const int frame_limit = to_character_device ? frames_shown_on_character_device : frames_shown_elsewhere;
+    const int line_limit = to_character_device ? backtrace_lines_on_character_device : backtrace_lines_elsewhere;
     // The thread's stack as its information block records it; the walk
     // may run on another stack after a stack overflow, the frames it
     // reads never do.
@@ -67,7 +67,7 @@ void walk_error_backtrace(const void* error_location, const void* error_frame, b
         write_line(reinterpret_cast<const void*>(context.Rip));
         if (context.Rbp == 0) return;
         ++count;
-        if (count > frame_limit) return;
+        if (count == line_limit) return;
         previous = frame;
     }
 }

@@ -36,18 +36,7 @@ protected:
     }
 
     // Gives true when the text has arrived within five seconds.
-    bool wait_for(const std::string& text) {
-        while (received.find(text) == std::string::npos) {
-            pollfd ready{output, POLLIN, 0};
-            if (::poll(&ready, 1, 5000) <= 0) return false;
-            char chunk[512];
-            const ssize_t got = ::read(output, chunk, sizeof chunk);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return false;
-            received.append(chunk, static_cast<std::size_t>(got));
-        }
-        return true;
-    }
+    bool wait_for(const std::string& text) { return quorvane::testing_support::read_until(output, text, received); }
 
     void answer(const std::string& line) { ASSERT_EQ(::write(answers, line.data(), line.size()), ssize_t(line.size())); }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/child_process.hpp"
+#include "support/pseudo_terminal.hpp"
 
 namespace quorvane::testing_support {
 namespace {
@@ -116,60 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"control_bytes_shown_as_question_marks", {"a\nb\x1b[2J"}, "a?b?[2J"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
-// A pseudo-terminal as the program's standard input and output, the
-// controlling terminal of its session; standard error goes to a file.
-class PseudoTerminal {
-public:
-    PseudoTerminal() {
-        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
-        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
-            throw std::runtime_error("no pseudo-terminal");
-        }
-        name_ = ::ptsname(master_);
-        // Held open throughout, so the terminal's settings outlive the
-        // program and can be read after it.
-        slave_ = ::open(name_.c_str(), O_RDWR | O_NOCTTY);
-        ::fcntl(master_, F_SETFL, O_NONBLOCK);
-    }
-    ~PseudoTerminal() {
-        ::close(slave_);
-        ::close(master_);
-    }
-    PseudoTerminal(const PseudoTerminal&) = delete;
-    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
-
-    // The settings as `stty -g` prints them.
-    std::string settings() const {
-        std::FILE* stty = ::popen(("stty -g < " + name_).c_str(), "r");
-        const std::string text = read_to_end(::fileno(stty));
-        ::pclose(stty);
-        return text;
-    }
-
-    // Runs the program on the terminal; a program that does not end within
-    // a few seconds is killed, as it would be when it waits for a key.
-    int run(const std::vector<std::string>& arguments, std::FILE* errors) {
-        StartOptions on_this_terminal = alone;
-        on_this_terminal.controlling_terminal = name_.c_str();
-        const pid_t child = start_program(argument_vector(arguments).data(), {-1, -1, ::fileno(errors)}, on_this_terminal);
-        if (child < 0) return -1;
-        const int status = wait_for_end_within(child, std::chrono::seconds(5)).status;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    // What the program wrote on the terminal.
-    std::string shown() const {
-        std::string bytes;
-        char chunk[4096];
-        for (ssize_t got; (got = ::read(master_, chunk, sizeof chunk)) > 0;) bytes.append(chunk, static_cast<std::size_t>(got));
-        return bytes;
-    }
-
-private:
-    int master_ = -1;
-    int slave_ = -1;
-    std::string name_;
-};
+// Runs the program with the terminal as its standard input and output and
+// the controlling terminal of its session, standard error on the file; a
+// program that does not end within a few seconds is killed, as it would be
+// when it waits for a key.
+int run_on_terminal(const PseudoTerminal& terminal, const std::vector<std::string>& arguments, std::FILE* errors) {
+    StartOptions on_this_terminal = alone;
+    on_this_terminal.controlling_terminal = terminal.device().c_str();
+    const pid_t child = start_program(argument_vector(arguments).data(), {-1, -1, ::fileno(errors)}, on_this_terminal);
+    if (child < 0) return -1;
+    const int status = wait_for_end_within(child, std::chrono::seconds(5)).status;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 TEST(CommandLine, OnATerminalTheSettingsStayAsTheyWere) {
     struct TerminalCase {
@@ -179,16 +138,21 @@ TEST(CommandLine, OnATerminalTheSettingsStayAsTheyWere) {
     for (const TerminalCase& each : {TerminalCase{"--bogus", 2}, TerminalCase{"--help", 0},
                                      TerminalCase{"--version", 0}}) {
         PseudoTerminal terminal;
+        ASSERT_TRUE(terminal.available());
+        // Held open throughout, so the terminal's settings outlive the
+        // program and can be read after it.
+        const int held_open = terminal.open_device(false);
         std::FILE* errors = std::tmpfile();
         const std::string before = terminal.settings();
         ASSERT_FALSE(before.empty()) << "stty read nothing";
-        EXPECT_EQ(terminal.run({each.argument}, errors), each.status) << each.argument;
+        EXPECT_EQ(run_on_terminal(terminal, {each.argument}, errors), each.status) << each.argument;
         EXPECT_EQ(terminal.settings(), before) << each.argument;
         if (each.status == 2) {
-            EXPECT_EQ(terminal.shown(), "") << "not a byte on the terminal, not even an escape sequence";
+            EXPECT_EQ(terminal.read_shown(100), "") << "not a byte on the terminal, not even an escape sequence";
             EXPECT_EQ(contents(errors), "quorvane: unknown argument '--bogus'; see quorvane --help\n");
         }
         std::fclose(errors);
+        ::close(held_open);
     }
 }
 

@@ -1,9 +1,6 @@
 #include "lifecycle/run/program_exit.hpp"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -112,26 +109,10 @@ TEST(ProgramExit, ReportIsHeldOnAPipeAndPassedOnLineByLineOnATerminal) {
     const ChildRun on_pipe = run_in_child([] { report_passed_on_before_the_flush(STDOUT_FILENO); });
     EXPECT_EQ(on_pipe.output, "");
 
-    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) GTEST_SKIP() << "no pseudo-terminal";
-    const std::string device = ::ptsname(terminal);
-    const ChildRun on_terminal = run_in_child([&device] {
-        const int screen = ::open(device.c_str(), O_RDWR | O_NOCTTY);
-        termios raw{};
-        ::tcgetattr(screen, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(screen, TCSANOW, &raw);
-        report_passed_on_before_the_flush(screen);
-    });
-    std::string shown;
-    char chunk[256];
-    pollfd ready{terminal, POLLIN, 0};
-    while (::poll(&ready, 1, 200) > 0 && (ready.revents & POLLIN) != 0) {
-        const ssize_t got = ::read(terminal, chunk, sizeof chunk);
-        if (got <= 0) break;
-        shown.append(chunk, static_cast<std::size_t>(got));
-    }
-    ::close(terminal);
+    PseudoTerminal terminal;
+    if (!terminal.available()) GTEST_SKIP() << "no pseudo-terminal";
+    const ChildRun on_terminal = run_in_child([&terminal] { report_passed_on_before_the_flush(terminal.open_device(true)); });
+    const std::string shown = terminal.read_shown(200);
     EXPECT_EQ(on_terminal.exit_code, 0);
     EXPECT_EQ(shown, "Runtime error 106 at $00002000\r\n  $00002000\r\n  $00001D2E\r\n\r\n");
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/dialogue_texts.hpp"
+#include "support/linux/process_status.hpp"
 #include "support/program_run.hpp"
 #include "support/report_shape.hpp"
 
@@ -109,21 +110,9 @@ std::string location_of_fault_while_waiting() {
     ::close(to_program[0]);
     ::close(from_program[1]);
     std::string shown;
-    char chunk[512];
-    while (shown.find("Point Slope (P)? ") == std::string::npos) {
-        const ssize_t got = ::read(from_program[0], chunk, sizeof chunk);
-        if (got <= 0) break;
-        shown.append(chunk, static_cast<std::size_t>(got));
-    }
+    read_until(from_program[0], "Point Slope (P)? ", shown);
     // Asleep in the read, not on the way to it.
-    const std::string status_file = "/proc/" + std::to_string(child) + "/stat";
-    for (int round = 0; round < 200; ++round) {
-        std::ifstream status(status_file);
-        std::string pid, name, state;
-        status >> pid >> name >> state;
-        if (state == "S") break;
-        ::usleep(10000);
-    }
+    for (int round = 0; round < 200 && process_state(child) != 'S'; ++round) ::usleep(10000);
     ::kill(child, SIGSEGV);
     const std::string output = shown + read_to_end(from_program[0]);
     ::close(from_program[0]);
