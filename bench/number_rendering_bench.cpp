@@ -33,21 +33,22 @@ constexpr ValueClass value_classes[] = {
 constexpr int decimals_measured[] = {2, 3, 4};
 constexpr std::size_t values_per_class = 1024;
 
-std::vector<long double> values_of(const ValueClass& value_class) {
+template <class Value>
+std::vector<Value> values_of(const ValueClass& value_class) {
     std::mt19937_64 generator(20240611);
     std::uniform_real_distribution<double> power(value_class.lowest_power, value_class.highest_power);
-    std::vector<long double> values;
+    std::vector<Value> values;
     values.reserve(values_per_class);
     for (std::size_t i = 0; i < values_per_class; ++i) {
         // Stored as a double, as every value the program renders is.
         const double magnitude = std::pow(10.0, power(generator));
-        values.push_back((generator() & 1) != 0 ? -magnitude : magnitude);
+        values.push_back(Value((generator() & 1) != 0 ? -magnitude : magnitude));
     }
     return values;
 }
 
 void own_rendering(benchmark::State& state, const ValueClass& value_class, int decimals) {
-    const std::vector<long double> values = values_of(value_class);
+    const std::vector<quorvane::numbers::Extended> values = values_of<quorvane::numbers::Extended>(value_class);
     NumberText text;
     std::size_t next = 0;
     for (auto _ : state) {
@@ -59,7 +60,7 @@ void own_rendering(benchmark::State& state, const ValueClass& value_class, int d
 }
 
 void library_formatting(benchmark::State& state, const ValueClass& value_class, int decimals) {
-    const std::vector<long double> values = values_of(value_class);
+    const std::vector<long double> values = values_of<long double>(value_class);
     // Fixed point of values up to 10^300 runs to some 300 digits.
     char text[512];
     std::size_t next = 0;

@@ -6,7 +6,9 @@
 # console/descriptors/posix/ or lifecycle/faults/linux/x86_64/ need no rule
 # of their own.
 # The processor's folder is named in cmake/processor.cmake.
-set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node x86_64 aarch64)
+
+
+set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node x86_64 aarch64 soft)
 if(WIN32)
   set(QUORVANE_PLATFORM_FOLDERS windows ${QUORVANE_PROCESSOR})
 elseif(EMSCRIPTEN)
@@ -42,3 +44,12 @@ function(quorvane_keep_platform_files list_variable)
   endif()
   set(${list_variable} ${kept} PARENT_SCOPE)
 endfunction()
+
+# The software extended arithmetic (soft/) serves every processor without
+# the x87 unit, and x86-64 when QUORVANE_SOFT_EXTENDED asks for it.
+if(QUORVANE_SOFT_EXTENDED OR EMSCRIPTEN OR NOT QUORVANE_PROCESSOR STREQUAL "x86_64")
+  set(QUORVANE_SOFT_EXTENDED_BUILD ON)
+  list(APPEND QUORVANE_PLATFORM_FOLDERS soft)
+else()
+  set(QUORVANE_SOFT_EXTENDED_BUILD OFF)
+endif()

@@ -28,9 +28,7 @@ QUORVANE_SCRIPT void read_two_points(DialogueState& state) {
 // Not a piece of text: a console that can draw pictures the line whose
 // equation was just shown, through the two points as they are held here.
 QUORVANE_SCRIPT void picture_the_line(const DialogueState& state) {
-    const console::PlanePoint first{state.first_point.x, state.first_point.y};
-    const console::PlanePoint second{state.second_point.x, state.second_point.y};
-    console::picture_line({first, second, coordinate_decimals});
+    console::picture_line({state.first_point, state.second_point, coordinate_decimals});
 }
 
 QUORVANE_SCRIPT void slope_intercept_path(DialogueState& state) {

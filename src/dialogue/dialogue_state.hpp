@@ -1,11 +1,12 @@
 #pragma once
 
+#include "console/line_picture.hpp"
+
 namespace quorvane::dialogue {
 
-struct Point {
-    double x = 0.0;
-    double y = 0.0;
-};
+// A point of the plane, the same record the console pictures the line
+// through.
+using Point = console::PlanePoint;
 
 // The program's own data: zero at start, alive for the whole run and never
 // reset between cycles. Every cycle sets each field before it reads it.

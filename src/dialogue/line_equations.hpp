@@ -16,30 +16,32 @@ inline constexpr int intercept_decimals = 3;
 inline constexpr int coordinate_decimals = 2;
 inline constexpr int difference_decimals = 2;
 
-QUORVANE_SCRIPT long double rise(const DialogueState& state) {
-    return static_cast<long double>(state.second_point.y) - state.first_point.y;
+using numbers::Extended;
+
+QUORVANE_SCRIPT Extended rise(const DialogueState& state) {
+    return Extended(state.second_point.y) - state.first_point.y;
 }
 
-QUORVANE_SCRIPT long double run(const DialogueState& state) {
-    return static_cast<long double>(state.second_point.x) - state.first_point.x;
+QUORVANE_SCRIPT Extended run(const DialogueState& state) {
+    return Extended(state.second_point.x) - state.first_point.x;
 }
 
 // Two points with equal x have no slope: the division would fault, so a
 // vertical line is told apart before anything of its equation is written.
-QUORVANE_SCRIPT bool line_is_vertical(const DialogueState& state) { return run(state) == 0.0L; }
+QUORVANE_SCRIPT bool line_is_vertical(const DialogueState& state) { return run(state) == 0; }
 
 QUORVANE_SCRIPT void compute_slope(DialogueState& state) {
     state.slope = static_cast<double>(rise(state) / run(state));
 }
 
 QUORVANE_SCRIPT void compute_intercept(DialogueState& state) {
-    const long double x1 = state.first_point.x;
-    state.intercept = static_cast<double>(state.first_point.y - static_cast<long double>(state.slope) * x1);
+    const Extended x1 = state.first_point.x;
+    state.intercept = static_cast<double>(state.first_point.y - Extended(state.slope) * x1);
 }
 
 // Stands in for the equation line when the two points share their x.
 QUORVANE_SCRIPT void show_vertical_line(const DialogueState& state) {
-    if (rise(state) == 0.0L) {
+    if (rise(state) == 0) {
         show_line("The two points are the same, so there is no single line through them.");
         return;
     }
@@ -60,8 +62,8 @@ QUORVANE_SCRIPT void slope_intercept_step(DialogueState& state) {
     show_text("x ");
     if (state.intercept > 0.0) show_text(" + ");
     if (state.intercept < 0.0) show_text(" - ");
-    const long double intercept = state.intercept;
-    show_value_line(intercept < 0.0L ? -intercept : intercept, intercept_decimals);
+    const Extended intercept = state.intercept;
+    show_value_line(intercept < 0 ? -intercept : intercept, intercept_decimals);
     end_line();
 }
 

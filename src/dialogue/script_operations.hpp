@@ -25,7 +25,7 @@ QUORVANE_SCRIPT void write_text(std::string_view text) {
     streams::stop_on_pending_error();
 }
 
-QUORVANE_SCRIPT void write_value(long double value, int decimals) {
+QUORVANE_SCRIPT void write_value(numbers::Extended value, int decimals) {
     streams::write_number(streams::standard_output(), number_field_width, decimals, value);
     streams::stop_on_pending_error();
 }
@@ -52,7 +52,7 @@ QUORVANE_SCRIPT void show_character(unsigned char character) {
     flush_pieces();
 }
 
-QUORVANE_SCRIPT void show_value(long double value, int decimals) {
+QUORVANE_SCRIPT void show_value(numbers::Extended value, int decimals) {
     write_value(value, decimals);
     flush_pieces();
 }
@@ -63,7 +63,7 @@ QUORVANE_SCRIPT void show_line(std::string_view text) {
     end_line();
 }
 
-QUORVANE_SCRIPT void show_value_line(long double value, int decimals) {
+QUORVANE_SCRIPT void show_value_line(numbers::Extended value, int decimals) {
     write_value(value, decimals);
     end_line();
 }
@@ -74,8 +74,8 @@ QUORVANE_SCRIPT unsigned char read_answer() {
     return answer;
 }
 
-QUORVANE_SCRIPT long double read_number() {
-    const long double number = streams::read_number(streams::standard_input());
+QUORVANE_SCRIPT numbers::Extended read_number() {
+    const numbers::Extended number = streams::read_number(streams::standard_input());
     streams::stop_on_pending_error();
     return number;
 }

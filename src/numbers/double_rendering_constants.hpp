@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/extended.hpp"
+
 namespace quorvane::numbers::double_kind {
 
 // The longest text of the kind is 22 characters: less the exponent field
@@ -10,13 +12,14 @@ inline constexpr int significant_digits = 15;
 // A request for more decimals is served with this many.
 inline constexpr int largest_decimals = 15;
 
-// The L suffix makes the compiler round each literal to the nearest 80-bit
-// value, which is what the rendering's arithmetic is built on.
-inline constexpr long double nudge = 2.2204460493E-16L;
-inline constexpr long double tenth = 0.1L;
-inline constexpr long double ten = 10.0L;
-inline constexpr long double half = 0.5L;
-inline constexpr long double five = 5.0L;
+// The 80-bit values nearest to 2.2204460493E-16 and to 0.1, given by their
+// bits (sign and exponent, then the significand with its integer bit), which
+// is what the rendering's arithmetic is built on.
+inline constexpr Extended nudge = extended_from_bits(0x3fcb, 0x800000000c4d485bULL);
+inline constexpr Extended tenth = extended_from_bits(0x3ffb, 0xcccccccccccccccdULL);
+inline constexpr Extended ten = 10;
+inline constexpr Extended half = 0.5;
+inline constexpr Extended five = 5;
 
 // A decimal exponent above this selects exponent notation.
 inline constexpr int exponent_limit = 35;

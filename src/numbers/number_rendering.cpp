@@ -1,10 +1,10 @@
 #include "numbers/number_rendering.hpp"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "numbers/double_rendering_constants.hpp"
+#include "numbers/extended.hpp"
 #include "numbers/number_working_text.hpp"
 
 // How a value becomes its text, step by step, and where each step is done:
@@ -29,8 +29,8 @@ using namespace double_kind;
 
 // Formed once at compile time, and rounded to the 80-bit grid exactly as the
 // subtraction would be at run time; every comparison sees that rounded value.
-constexpr long double just_below_one = 1.0L - nudge;
-constexpr long double just_below_tenth = tenth - nudge;
+constexpr Extended just_below_one = Extended(1) - nudge;
+constexpr Extended just_below_tenth = tenth - nudge;
 
 // Successive tenths of the magnitude. Only the 16 most significant entries
 // are ever read (15 digits and one rounding digit), so a ring of 18 keeps the
@@ -41,31 +41,6 @@ constexpr int ladder_size = 18;
 // decimals in fixed point; exponent notation is shorter.
 constexpr int assembled_capacity = 1 + (exponent_limit + 1) + 1 + largest_decimals;
 
-// 2^63. From here up every 80-bit value is an integer; below it, a sum with
-// it has the unit as its last significand bit, so the sum is rounded to an
-// integer and taking it away again is exact.
-constexpr long double integer_grid = 9223372036854775808.0L;
-
-// The integer part, truncated toward zero, in plain arithmetic: the sum with
-// 2^63 gives the nearest integer, and one less when that lies above. This
-// keeps the rounding direction as it is; switching it to truncation costs a
-// control-word load on each side, which stalls the unit on every digit.
-// The sign of a zero result is not kept: no caller can tell.
-long double integer_part(long double x) {
-    const long double magnitude = fabsl(x);
-    if (!(magnitude < integer_grid)) return x;
-    long double whole = (magnitude + integer_grid) - integer_grid;
-    if (whole > magnitude) whole = whole - 1.0L;
-    return x < 0 ? -whole : whole;
-}
-
-// Exact: x and its integer part share the exponent grid.
-long double fractional_part(long double x) { return x - integer_part(x); }
-
-// A digit is a small integer after truncation, so it passes through
-// double unchanged; that conversion also leaves the rounding direction alone.
-int digit_of(long double x) { return static_cast<int>(static_cast<double>(integer_part(x))); }
-
 // The 80-bit layout: 64-bit significand with an explicit integer bit, then
 // 15 bits of biased exponent and the sign bit.
 struct ExtendedBits {
@@ -73,7 +48,7 @@ struct ExtendedBits {
     std::uint16_t sign_and_exponent;
 };
 
-ExtendedBits bits_of(long double value) {
+ExtendedBits bits_of(Extended value) {
     ExtendedBits bits;
     std::memcpy(&bits.significand, &value, sizeof bits.significand);
     std::memcpy(&bits.sign_and_exponent, reinterpret_cast<const unsigned char*>(&value) + 8,
@@ -109,16 +84,16 @@ struct IntegerDigits {
 };
 
 // The integer digits, most significant first, from the ladder of tenths.
-IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digits) {
+IntegerDigits append_integer_digits(Extended magnitude, RenderedDigits& digits) {
     IntegerDigits result;
 
     // Divide by ten until the value drops to 1 - nudge or below. Each
     // quotient is rounded before the next division, so the entries are
     // exactly the successive rounded tenths; the newest is the smallest.
-    long double ladder[ladder_size];
+    Extended ladder[ladder_size];
     int newest = ladder_size - 1;
     int count = 0;
-    for (long double q = magnitude; q > just_below_one; q = q / ten) {
+    for (Extended q = magnitude; q > just_below_one; q = q / ten) {
         newest = newest + 1 == ladder_size ? 0 : newest + 1;
         ladder[newest] = q;
         ++count;
@@ -130,7 +105,7 @@ IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digit
 
     // The first digit stands at the power of ten of the largest entry.
     digits.exponent = count - 1;
-    long double subtrahend = 0;
+    Extended subtrahend = 0;
 
     // Each entry holds the digits so far followed by a fraction; the
     // subtrahend removes the digits so far, leaving the next digit as
@@ -138,7 +113,7 @@ IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digit
     int entry = newest;
     int used = 0;
     while (result.precision_left > 0 && used < count) {
-        const long double q = ladder[entry];
+        const Extended q = ladder[entry];
         digits.text.append_digit(digit_of(q - subtrahend));
         --result.precision_left;
         subtrahend = ten * integer_part(q);
@@ -156,14 +131,14 @@ IntegerDigits append_integer_digits(long double magnitude, RenderedDigits& digit
 }
 
 // The fraction digits, rounded at the last decimal.
-void append_fraction_digits(long double magnitude, int decimals, IntegerDigits integer,
+void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits integer,
                             RenderedDigits& digits) {
     // With the integer part rounded, no digit position is left for a fraction.
     if (integer.rounded) return;
 
     // The fraction that is left beside the integer digits. A magnitude
     // just below one keeps its own value: its integer digit is 0.
-    long double r = magnitude;
+    Extended r = magnitude;
     if (r > just_below_one) r = fractional_part(r);
 
     // No more digit positions than decimals.
@@ -190,9 +165,9 @@ void append_fraction_digits(long double magnitude, int decimals, IntegerDigits i
 
     // Half a unit of the last decimal; every power of ten up to 10^15
     // is exact.
-    long double scale = 1;
+    Extended scale = 1;
     for (int i = 0; i < precision; ++i) scale = scale * ten;
-    const long double half_unit = half / scale;
+    const Extended half_unit = half / scale;
 
     // The nudge lifts a value stored a hair below a decimal half; the
     // product is rounded before the sum.
@@ -261,9 +236,9 @@ int assemble_exponent_form(const char* d, int digit_count, int exponent, bool ne
 }
 
 // The text of a finite value; gives its length in out.
-int render_finite(long double value, bool negative, int decimals, char* out) {
+int render_finite(Extended value, bool negative, int decimals, char* out) {
     // The sign bit was read already; negative zero counts as negative.
-    const long double magnitude = fabsl(value);
+    const Extended magnitude = magnitude_of(value);
 
     // Decimals beyond what the kind computes are served with its most.
     // A negative count is served as none.
@@ -293,7 +268,7 @@ int render_finite(long double value, bool negative, int decimals, char* out) {
 
 }  // namespace
 
-void render_number(long double value, int field_width, int decimals, NumberText& text) {
+void render_number(Extended value, int field_width, int decimals, NumberText& text) {
     // Not-a-number and the infinities, read from the bit pattern so that no
     // arithmetic touches them.
     const ExtendedBits bits = bits_of(value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numbers/extended.hpp"
+
 namespace quorvane::numbers {
 
 inline constexpr int number_text_capacity = 255;
@@ -16,6 +18,6 @@ struct NumberText {
 // and raises no floating-point exception for any value. Decimals above 15
 // are served with 15 and negative ones with none; a field wider than the
 // text's capacity is served with the capacity.
-void render_number(long double value, int field_width, int decimals, NumberText& text);
+void render_number(Extended value, int field_width, int decimals, NumberText& text);
 
 }  // namespace quorvane::numbers

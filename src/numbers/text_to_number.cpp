@@ -18,9 +18,9 @@ namespace quorvane::numbers {
 
 namespace {
 
-constexpr long double ten = 10.0L;
-constexpr long double minus_one = -1.0L;
-constexpr long double plus_one = 1.0L;
+constexpr Extended ten = 10;
+constexpr Extended minus_one = -1;
+constexpr Extended plus_one = 1;
 // Scaling past this power is done in two steps, so that every power used is
 // one the extended format can hold.
 constexpr int power_threshold = 4930;
@@ -33,23 +33,23 @@ struct ScaledPower {
 
 // The successive products 1, 10, 100, ... are a fixed sequence of rounded
 // values; the compiler rounds each product to the extended format exactly as
-// the processor does, so the table holds the same bits as the loop would.
+// the run does, so the table holds the same bits as the loop would.
 constexpr auto successive_powers = [] {
-    std::array<long double, largest_power_of_ten + 1> powers{};
-    powers[0] = 1.0L;
+    std::array<Extended, largest_power_of_ten + 1> powers{};
+    powers[0] = 1;
     for (std::size_t exponent = 1; exponent < powers.size(); ++exponent) {
         powers[exponent] = powers[exponent - 1] * ten;
     }
     return powers;
 }();
 
-// Read through a volatile, so that the multiplication past the largest power
-// happens at run time and raises its overflow there.
-const volatile long double largest_power = successive_powers[largest_power_of_ten];
+// Read at run time, so that the multiplication past the largest power
+// happens then and raises its overflow there.
+ExtendedReadAtRunTime largest_power = successive_powers[largest_power_of_ten];
 
 // 10^exponent for any exponent >= 0: past the largest power the product of
 // the next multiplication by ten overflows, as forming it step by step would.
-long double formed_power(std::int64_t exponent) {
+Extended formed_power(std::int64_t exponent) {
     if (exponent <= largest_power_of_ten) return successive_powers[static_cast<std::size_t>(exponent)];
     return largest_power * ten;
 }
@@ -86,7 +86,7 @@ public:
                 integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
                 return;
             }
-            extended_ = static_cast<long double>(integer_);
+            extended_ = Extended(integer_);
             exact_ = false;
         }
         if (extended_ >= digits_round_away) {
@@ -96,19 +96,19 @@ public:
         extended_ = extended_ * ten + digit;
     }
 
-    long double value() const {
-        long double folded = exact_ ? static_cast<long double>(integer_) : extended_;
+    Extended value() const {
+        Extended folded = exact_ ? Extended(integer_) : extended_;
         for (int step = 0; step < tens_to_come_; ++step) folded = folded * ten;
         return folded;
     }
 
 private:
     static constexpr std::uint64_t largest_exact_before_fold = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
-    static constexpr long double digits_round_away = 36893488147419103232.0L;  // 2^65
+    static constexpr Extended digits_round_away = 36893488147419103232.0;  // 2^65
 
     bool exact_ = true;
     std::uint64_t integer_ = 0;
-    long double extended_ = 0.0L;
+    Extended extended_ = 0;
     int tens_to_come_ = 0;
 };
 
@@ -129,7 +129,7 @@ struct Scanner {
 
 }  // namespace
 
-long double power_of_ten(int exponent) { return successive_powers[static_cast<std::size_t>(exponent)]; }
+Extended power_of_ten(int exponent) { return successive_powers[static_cast<std::size_t>(exponent)]; }
 
 namespace {
 
@@ -145,15 +145,15 @@ ScaledPower net_power(std::int64_t exponent_value, bool exponent_negative, int f
 // A zero stays a zero of its sign whatever the power. Scaling down goes on
 // by the threshold power for as long as needed, ending in a zero of the sign
 // when the value falls below the range; scaling up past the range overflows.
-long double scale(long double mantissa, ScaledPower scaling) {
-    if (mantissa == 0.0L) return mantissa;
+Extended scale(Extended mantissa, ScaledPower scaling) {
+    if (mantissa == 0) return mantissa;
     std::int64_t power = scaling.power;
     if (scaling.down) {
-        while (power > power_threshold && mantissa != 0.0L) {
+        while (power > power_threshold && mantissa != 0) {
             mantissa = mantissa / successive_powers[power_threshold];
             power -= power_threshold;
         }
-        if (mantissa != 0.0L) mantissa = mantissa / formed_power(power);
+        if (mantissa != 0) mantissa = mantissa / formed_power(power);
         return mantissa;
     }
     if (power > power_threshold) {
@@ -195,22 +195,22 @@ ConvertedNumber text_to_number(const unsigned char* text, int length) {
     }
 
     // A point or a sign alone is no number.
-    if (!any_digit) return {0.0L, false};
+    if (!any_digit) return {Extended(0), false};
 
     // The exponent letter must be followed by at least one digit.
     if (scan.take('E') || scan.take('e')) {
         if (!scan.take('+') && scan.take('-')) exponent_negative = true;
-        if (!scan.at_digit()) return {0.0L, false};
+        if (!scan.at_digit()) return {Extended(0), false};
         while (scan.at_digit()) exponent_value = accumulate_exponent(exponent_value, scan.take_digit());
     }
 
     // The sign goes on before the scaling, so -0 stays a negative zero.
-    const long double mantissa = digits.value() * (negative_number ? minus_one : plus_one);
-    const long double value = scale(mantissa, net_power(exponent_value, exponent_negative, fraction_digits));
+    const Extended mantissa = digits.value() * (negative_number ? minus_one : plus_one);
+    const Extended value = scale(mantissa, net_power(exponent_value, exponent_negative, fraction_digits));
 
     // Only now are untaken bytes refused, so an overflow of the scaling
     // happens even for a text that fails here.
-    if (scan.index != length) return {0.0L, false};
+    if (scan.index != length) return {Extended(0), false};
     return {value, true};
 }
 

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 
+#include "numbers/extended.hpp"
+
 namespace quorvane::numbers {
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64 && __LDBL_MAX_EXP__ == 16384,
-              "numbers are read and rendered in the 80-bit extended format");
-
 struct ConvertedNumber {
-    long double value;
+    Extended value;
     bool accepted;
 };
 
@@ -22,6 +21,6 @@ inline constexpr int largest_power_of_ten = 4932;
 
 // 10^exponent for 0 <= exponent <= largest_power_of_ten, exactly as formed
 // by that many successive multiplications of 1 by ten, each rounded.
-long double power_of_ten(int exponent);
+Extended power_of_ten(int exponent);
 
 }  // namespace quorvane::numbers

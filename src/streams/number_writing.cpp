@@ -6,7 +6,7 @@
 
 namespace quorvane::streams {
 
-void write_number(TextStream& stream, int field_width, int decimals, long double value) {
+void write_number(TextStream& stream, int field_width, int decimals, numbers::Extended value) {
     // A pending code means the write would place nothing; the rendering is
     // not even started.
     if (pending_error() != 0) return;

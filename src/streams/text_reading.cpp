@@ -56,8 +56,8 @@ unsigned char read_answer(TextStream& stream) {
     return stream.buffer[stream.position++];
 }
 
-long double read_number(TextStream& stream) {
-    if (!prepare_read(stream) || !skip_blanks(stream)) return 0.0L;
+numbers::Extended read_number(TextStream& stream) {
+    if (!prepare_read(stream) || !skip_blanks(stream)) return numbers::Extended(0);
 
     unsigned char token[longest_token];
     int length = 0;
@@ -68,7 +68,7 @@ long double read_number(TextStream& stream) {
     const numbers::ConvertedNumber number = numbers::text_to_number(token, length);
     if (!number.accepted) {
         set_pending_error(error_not_a_number);
-        return 0.0L;
+        return numbers::Extended(0);
     }
     return number.value;
 }

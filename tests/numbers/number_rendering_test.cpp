@@ -2,19 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
 
+#include "support/extended_values.hpp"
+
 namespace quorvane::numbers {
 namespace {
 
-std::string rendered(long double value, int decimals, int field_width = 2) {
+using testing_support::end_process_on_arithmetic_faults;
+
+std::string rendered(Extended value, int decimals, int field_width = 2) {
     NumberText text;
     render_number(value, field_width, decimals, text);
     return std::string(text.characters, static_cast<std::size_t>(text.length));
@@ -84,15 +86,15 @@ TEST(NumberRendering, RendersEveryScreenCaseExactly) {
 }
 
 TEST(NumberRendering, FieldWidthAndDecimalsAtTheirLimits) {
-    EXPECT_EQ(rendered(3.25L, 2, 8), "    3.25");
-    EXPECT_EQ(rendered(-3.25L, 2, 0), "-3.25");
-    EXPECT_EQ(rendered(std::numeric_limits<long double>::infinity(), 2, 6), "  +Inf");
+    EXPECT_EQ(rendered(3.25, 2, 8), "    3.25");
+    EXPECT_EQ(rendered(-3.25, 2, 0), "-3.25");
+    EXPECT_EQ(rendered(std::numeric_limits<double>::infinity(), 2, 6), "  +Inf");
     // More decimals than the kind computes are served with 15.
-    EXPECT_EQ(rendered(0.5L, 20), "0.500000000000000");
+    EXPECT_EQ(rendered(0.5, 20), "0.500000000000000");
     // Negative decimals are served as none.
-    EXPECT_EQ(rendered(2.5L, -1), " 3");
+    EXPECT_EQ(rendered(2.5, -1), " 3");
     // The field can be no wider than the text's capacity.
-    const std::string widest = rendered(1.0L, 2, 300);
+    const std::string widest = rendered(1.0, 2, 300);
     EXPECT_EQ(widest.size(), std::size_t{number_text_capacity});
     EXPECT_EQ(widest.substr(widest.size() - 5), " 1.00");
 }
@@ -103,8 +105,8 @@ TEST(NumberRendering, FieldWidthAndDecimalsAtTheirLimits) {
 TEST(NumberRendering, UsesTheWholeExtendedSignificand) {
     const double large = 1e14;
     const double small = 0.351;
-    const long double difference = static_cast<long double>(large) - small;
-    ASSERT_NE(difference, static_cast<long double>(static_cast<double>(difference)));
+    const Extended difference = Extended(large) - small;
+    ASSERT_NE(difference, Extended(static_cast<double>(difference)));
     EXPECT_EQ(rendered(difference, 2), "99999999999999.60");
     EXPECT_EQ(rendered(static_cast<double>(difference), 2), "99999999999999.70");
 }
@@ -146,7 +148,7 @@ void render_sweep() {
 TEST(NumberRenderingDeathTest, SweepRaisesNoFaultWithFaultsUnmasked) {
     EXPECT_EXIT(
         {
-            feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+            end_process_on_arithmetic_faults();
             render_sweep();
         },
         testing::ExitedWithCode(0), "");
@@ -157,9 +159,10 @@ TEST(NumberRenderingDeathTest, SweepRaisesNoFaultWithFaultsUnmasked) {
 TEST(NumberRenderingDeathTest, ExtendedExtremesRaiseNoFault) {
     EXPECT_EXIT(
         {
-            feenableexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-            const bool ok = rendered(LDBL_MAX, 2) == " 1.18973149535723E+4932" &&
-                            rendered(-std::numeric_limits<long double>::denorm_min(), 4) == "-0.0000";
+            end_process_on_arithmetic_faults();
+            const Extended largest = extended_from_bits(0x7ffe, 0xffffffffffffffffULL);
+            const Extended smallest = extended_from_bits(0x8000, 1);
+            const bool ok = rendered(largest, 2) == " 1.18973149535723E+4932" && rendered(smallest, 4) == "-0.0000";
             std::exit(ok ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");

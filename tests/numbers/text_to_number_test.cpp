@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cfenv>
-#include <cmath>
-#include <cstring>
 #include <string>
+
+#include "support/extended_values.hpp"
 
 namespace quorvane::numbers {
 namespace {
@@ -14,41 +13,47 @@ ConvertedNumber convert(const std::string& text) {
     return text_to_number(reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
 }
 
-// Bitwise equality of the 80 significant bits, so a negative zero or a value
-// one unit off never passes for the expected one.
-bool same_bits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+using namespace testing_support;
+
+// The 80-bit values nearest to the decimals, by their bits.
+const Extended nearest_to_one_tenth = extended_from_bits(0x3ffb, 0xcccccccccccccccdULL);
+const Extended nearest_to_0_0025 = extended_from_bits(0x3ff6, 0xa3d70a3d70a3d70aULL);
+const Extended nearest_to_1234_56 = extended_from_bits(0x4009, 0x9a51eb851eb851ecULL);
+const Extended nearest_to_1e4932 = extended_from_bits(0x7ffe, 0xd72cb2a95c7ef6cdULL);
+const Extended nearest_to_1e400 = extended_from_bits(0x452f, 0xda763fc8cb9ff9e6ULL);
+const Extended nearest_to_255_sevens = extended_from_bits(0x434d, 0xd42c2b5b41bf7b5aULL);
 
 TEST(TextToNumber, AcceptsTheNumberFormWithExactValues) {
     struct Case {
         const char* text;
-        long double expected;
+        Extended expected;
     };
     const Case cases[] = {
-        {"-.5", -0.5L},
-        {"5.", 5.0L},
-        {"1.e2", 100.0L},
-        {"+7", 7.0L},
-        {"1E+05", 100000.0L},
-        {"1e5", 100000.0L},
-        {"2.5e-3", 0.0025L},
-        {"0.1", 0.1L},
-        {"12", 12.0L},
-        {"-0", -0.0L},
-        {"-0.000", -0.0L},
-        {"0e99999", 0.0L},
-        {"-0e99999999999999999999", -0.0L},
-        {"1e-5000", 0.0L},
-        {"-1e-99999", -0.0L},
-        {"1e-99999999999999999999", 0.0L},
-        {" \t5", 5.0L},
-        {"1234567890123456789", 1234567890123456789.0L},
-        {"123.456e1", 1234.56L},
-        {"15E-1", 1.5L},
+        {"-.5", -0.5},
+        {"5.", 5.0},
+        {"1.e2", 100.0},
+        {"+7", 7.0},
+        {"1E+05", 100000.0},
+        {"1e5", 100000.0},
+        {"2.5e-3", nearest_to_0_0025},
+        {"0.1", nearest_to_one_tenth},
+        {"12", 12.0},
+        {"-0", -0.0},
+        {"-0.000", -0.0},
+        {"0e99999", 0.0},
+        {"-0e99999999999999999999", -0.0},
+        {"1e-5000", 0.0},
+        {"-1e-99999", -0.0},
+        {"1e-99999999999999999999", 0.0},
+        {" \t5", 5.0},
+        {"1234567890123456789", std::uint64_t{1234567890123456789}},
+        {"123.456e1", nearest_to_1234_56},
+        {"15E-1", 1.5},
     };
     for (const Case& c : cases) {
         const ConvertedNumber number = convert(c.text);
         EXPECT_TRUE(number.accepted) << c.text;
-        EXPECT_TRUE(same_bits(number.value, c.expected)) << c.text << " gave " << number.value;
+        EXPECT_TRUE(same_bits(number.value, c.expected)) << c.text << " gave " << bits_text(number.value);
     }
 }
 
@@ -58,34 +63,34 @@ TEST(TextToNumber, RefusesEverythingElseWithZero) {
                              "5 "}) {
         const ConvertedNumber number = convert(text);
         EXPECT_FALSE(number.accepted) << '"' << text << '"';
-        EXPECT_TRUE(same_bits(number.value, 0.0L)) << text;
+        EXPECT_TRUE(same_bits(number.value, 0.0)) << text;
     }
 }
 
 TEST(TextToNumber, ValuesAtTheEdgesOfTheExtendedRange) {
-    std::feclearexcept(FE_ALL_EXCEPT);
+    clear_raised_faults();
     const ConvertedNumber largest = convert("1e4932");
     ASSERT_TRUE(largest.accepted);
-    EXPECT_TRUE(std::isfinite(largest.value));
-    EXPECT_NEAR(static_cast<double>(largest.value / 1e4932L), 1.0, 1e-15);
+    EXPECT_FALSE(is_infinite(largest.value));
+    EXPECT_NEAR(static_cast<double>(largest.value / nearest_to_1e4932), 1.0, 1e-15);
 
     const ConvertedNumber beyond_double = convert("1e400");
     ASSERT_TRUE(beyond_double.accepted);
-    EXPECT_NEAR(static_cast<double>(beyond_double.value / 1e400L), 1.0, 1e-17);
+    EXPECT_NEAR(static_cast<double>(beyond_double.value / nearest_to_1e400), 1.0, 1e-17);
 
     const ConvertedNumber smallest_scale = convert("12e-4940");
     ASSERT_TRUE(smallest_scale.accepted);
-    EXPECT_GT(smallest_scale.value, 0.0L) << "a subnormal result, not a zero";
-    EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO), 0);
+    EXPECT_GT(smallest_scale.value, 0) << "a subnormal result, not a zero";
+    EXPECT_EQ(raised_faults(), 0u);
 }
 
 TEST(TextToNumber, ScalingBeyondTheRangeOverflowsEvenForRefusedText) {
     for (const char* text : {"1e5000", "-2e9863", "1e99999999999", "1e5000x"}) {
-        std::feclearexcept(FE_ALL_EXCEPT);
+        clear_raised_faults();
         const ConvertedNumber number = convert(text);
-        EXPECT_NE(std::fetestexcept(FE_OVERFLOW), 0) << text;
+        EXPECT_NE(raised_faults() & overflow_fault, 0u) << text;
         if (number.accepted) {
-            EXPECT_TRUE(std::isinf(number.value)) << text;
+            EXPECT_TRUE(is_infinite(number.value)) << text;
         }
     }
     EXPECT_FALSE(convert("1e5000x").accepted);
@@ -94,8 +99,8 @@ TEST(TextToNumber, ScalingBeyondTheRangeOverflowsEvenForRefusedText) {
 // The table of powers must hold exactly what forming each power by
 // successive rounded multiplications gives at run time.
 TEST(TextToNumber, PowerTableEqualsSuccessiveMultiplication) {
-    volatile long double ten = 10.0L;
-    long double power = 1.0L;
+    ExtendedReadAtRunTime ten = 10;
+    Extended power = 1;
     for (int exponent = 0; exponent <= largest_power_of_ten; ++exponent) {
         ASSERT_TRUE(same_bits(power_of_ten(exponent), power)) << "10^" << exponent;
         power = power * ten;
@@ -109,8 +114,8 @@ TEST(TextToNumber, MantissaEqualsDigitByDigitFolding) {
     for (const char* text : {"18446744073709551615", "18446744073709551616", "18446744073709551625",
                              "99999999999999999999", "123456789012345678901234567890",
                              "314159265358979323846264338327950288419716939937510582097494"}) {
-        volatile long double ten = 10.0L;
-        long double folded = 0.0L;
+        ExtendedReadAtRunTime ten = 10;
+        Extended folded = 0;
         for (const char* digit = text; *digit != 0; ++digit) folded = folded * ten + (*digit - '0');
         const ConvertedNumber number = convert(text);
         ASSERT_TRUE(number.accepted) << text;
@@ -118,14 +123,14 @@ TEST(TextToNumber, MantissaEqualsDigitByDigitFolding) {
     }
     for (int extra = 0; extra < 40; ++extra) {
         digits.push_back(static_cast<char>('0' + (extra * 7 + 3) % 10));
-        volatile long double ten = 10.0L;
-        long double folded = 0.0L;
+        ExtendedReadAtRunTime ten = 10;
+        Extended folded = 0;
         for (const char digit : digits) folded = folded * ten + (digit - '0');
         EXPECT_TRUE(same_bits(convert(digits).value, folded)) << digits;
     }
     const std::string longest(255, '9');
-    volatile long double ten = 10.0L;
-    long double folded = 0.0L;
+    ExtendedReadAtRunTime ten = 10;
+    Extended folded = 0;
     for (const char digit : longest) folded = folded * ten + (digit - '0');
     EXPECT_TRUE(same_bits(convert(longest).value, folded));
 }
@@ -133,7 +138,7 @@ TEST(TextToNumber, MantissaEqualsDigitByDigitFolding) {
 TEST(TextToNumber, TheLongestTokenIsConverted) {
     const ConvertedNumber number = convert(std::string(255, '7'));
     EXPECT_TRUE(number.accepted);
-    EXPECT_NEAR(static_cast<double>(number.value / 7.777777777777777777e254L), 1.0, 1e-15);
+    EXPECT_NEAR(static_cast<double>(number.value / nearest_to_255_sevens), 1.0, 1e-15);
 }
 
 }  // namespace

@@ -23,15 +23,15 @@ protected:
 };
 
 TEST_F(WriteNumber, PlacesTheTextWithItsBlanksOnce) {
-    write_number(stream, 7, 3, -0.0045L);
-    write_number(stream, 2, 2, 0.5L);
+    write_number(stream, 7, 3, -0.0045);
+    write_number(stream, 2, 2, 0.5);
     EXPECT_EQ(placed(), " -0.0050.50");
     EXPECT_EQ(pending_error(), 0);
 }
 
 TEST_F(WriteNumber, PlacesNothingWhileACodeIsPending) {
     set_pending_error(error_not_a_number);
-    write_number(stream, 2, 2, 1.0L);
+    write_number(stream, 2, 2, 1.0);
     EXPECT_EQ(stream.position, 0);
     EXPECT_EQ(pending_error(), error_not_a_number);
 }

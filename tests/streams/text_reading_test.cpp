@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include "support/extended_values.hpp"
 #include <string>
 #include <vector>
 
@@ -63,20 +63,20 @@ TEST_F(TextReadingTest, AnswerIsTheFirstByteExactlyAsTyped) {
 
 TEST_F(TextReadingTest, NumberReadSkipsBlanksAcrossLinesAndTakesTheFirstToken) {
     type_lines({"", " \t  ", "   5", "12 34", "7"});
-    EXPECT_EQ(read_number(stream), 5.0L);
+    EXPECT_EQ(read_number(stream), 5.0);
     EXPECT_EQ(fetches, 3) << "empty and blank lines make it wait for further lines";
     skip_rest_of_line(stream);
-    EXPECT_EQ(read_number(stream), 12.0L);
+    EXPECT_EQ(read_number(stream), 12.0);
     skip_rest_of_line(stream);
-    EXPECT_EQ(read_number(stream), 7.0L) << "the 34 went with the end-of-line skip";
+    EXPECT_EQ(read_number(stream), 7.0) << "the 34 went with the end-of-line skip";
     EXPECT_EQ(pending_error(), 0);
 }
 
 TEST_F(TextReadingTest, LineFeedInsideALineSplitsItForTheReaders) {
     type_lines({"5\n7 and more"});
-    EXPECT_EQ(read_number(stream), 5.0L);
+    EXPECT_EQ(read_number(stream), 5.0);
     skip_rest_of_line(stream);
-    EXPECT_EQ(read_number(stream), 7.0L);
+    EXPECT_EQ(read_number(stream), 7.0);
     EXPECT_EQ(fetches, 1) << "the 7 is taken without waiting for a line";
     skip_rest_of_line(stream);
     EXPECT_EQ(stream.position, stream.end);
@@ -91,12 +91,12 @@ TEST_F(TextReadingTest, SkipWithNothingLeftWaitsForALineAndDiscardsIt) {
 
 TEST_F(TextReadingTest, TextThatIsNotANumberLeaves106AndKeepsTheRestOfTheLine) {
     type_lines({"12abc rest"});
-    EXPECT_EQ(read_number(stream), 0.0L);
+    EXPECT_EQ(read_number(stream), 0.0);
     EXPECT_EQ(pending_error(), error_not_a_number);
     EXPECT_EQ(stream.buffer[stream.position], ' ');
 
     type_lines({"-0"});
-    EXPECT_TRUE(std::signbit(read_number(stream)));
+    EXPECT_TRUE(testing_support::is_negative(read_number(stream)));
 }
 
 TEST_F(TextReadingTest, EndOfInputLeaves100AtAReadAndNothingAtTheSkip) {
@@ -108,7 +108,7 @@ TEST_F(TextReadingTest, EndOfInputLeaves100AtAReadAndNothingAtTheSkip) {
     EXPECT_EQ(pending_error(), error_end_of_input);
 
     type_lines({"", "  "});
-    EXPECT_EQ(read_number(stream), 0.0L);
+    EXPECT_EQ(read_number(stream), 0.0);
     EXPECT_EQ(pending_error(), error_end_of_input);
 }
 
@@ -116,7 +116,7 @@ TEST_F(TextReadingTest, ReadsDoNothingWhileACodeIsPending) {
     type_lines({"5"});
     set_pending_error(error_not_a_number);
     EXPECT_EQ(read_answer(stream), 0);
-    EXPECT_EQ(read_number(stream), 0.0L);
+    EXPECT_EQ(read_number(stream), 0.0);
     skip_rest_of_line(stream);
     EXPECT_EQ(fetches, 0);
     EXPECT_EQ(pending_error(), error_not_a_number);

@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <ctime>
 
 #include "console/descriptors/descriptor_reading.hpp"
 
@@ -13,13 +11,7 @@ namespace quorvane::console::terminal {
 
 namespace {
 
-constexpr int wait_forever = -1;
-
-long long monotonic_milliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
+constexpr int wait_forever = ReadAheadInput::wait_forever;
 
 enum class Readiness { ready, woken, timed_out, failed };
 
@@ -51,61 +43,19 @@ Readiness wait_readable(int descriptor, int event_descriptor, int milliseconds) 
 
 }  // namespace
 
-bool DescriptorInput::read_more(int milliseconds) {
-    if (ended_) return false;
-    if (next_ > 0) {
-        std::memmove(ahead_, ahead_ + next_, static_cast<std::size_t>(count_ - next_));
-        count_ -= next_;
-        next_ = 0;
-    }
-    if (count_ == read_ahead_capacity) return false;
+int DescriptorInput::read_within(unsigned char* bytes, int room, int milliseconds) {
     for (;;) {
         const Readiness readiness = wait_readable(descriptor_, event_descriptor_, milliseconds);
-        if (readiness == Readiness::timed_out || readiness == Readiness::woken) return false;
+        if (readiness == Readiness::timed_out || readiness == Readiness::woken) return 0;
         if (readiness == Readiness::ready) {
-            const long got = read_descriptor(descriptor_, ahead_ + count_, static_cast<std::size_t>(read_ahead_capacity - count_));
-            if (got > 0) {
-                count_ += static_cast<int>(got);
-                return true;
-            }
+            const long got = read_descriptor(descriptor_, bytes, static_cast<std::size_t>(room));
+            if (got > 0) return static_cast<int>(got);
             // Another program may have left the terminal non-blocking; the
             // next poll waits for the byte.
             if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         }
         // A hang-up reads as 0 bytes or EIO: the terminal is gone for good.
-        ended_ = true;
-        return false;
-    }
-}
-
-std::optional<unsigned char> DescriptorInput::take_waiting(int milliseconds) {
-    if (given_back_count_ > 0) return given_back_[--given_back_count_];
-    if (next_ == count_ && !read_more(milliseconds)) return std::nullopt;
-    return ahead_[next_++];
-}
-
-std::optional<unsigned char> DescriptorInput::take() { return take_waiting(wait_forever); }
-
-std::optional<unsigned char> DescriptorInput::take_ready() { return take_waiting(0); }
-
-std::optional<unsigned char> DescriptorInput::take_soon() { return take_waiting(key_pause_milliseconds); }
-
-void DescriptorInput::put_back(unsigned char byte) {
-    if (given_back_count_ < put_back_capacity) given_back_[given_back_count_++] = byte;
-}
-
-std::optional<CursorReport> DescriptorInput::await_cursor_report(int milliseconds) {
-    const long long deadline = monotonic_milliseconds() + milliseconds;
-    for (;;) {
-        if (std::optional<CursorReport> report = find_cursor_report(ahead_ + next_, count_ - next_)) {
-            unsigned char* const start = ahead_ + next_ + report->offset;
-            std::memmove(start, start + report->length,
-                         static_cast<std::size_t>(count_ - next_ - report->offset - report->length));
-            count_ -= report->length;
-            return report;
-        }
-        const long long remaining = deadline - monotonic_milliseconds();
-        if (remaining <= 0 || !read_more(static_cast<int>(remaining))) return std::nullopt;
+        return -1;
     }
 }
 

@@ -8,12 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "lifecycle/report/image_offset.hpp"
-#include "lifecycle/run/outermost_call.hpp"
-#include "lifecycle/run/system_layer.hpp"
-#include "support/child_process.hpp"
 #include "support/fault_routines.hpp"
 #include "support/report_shape.hpp"
+#include "support/routine_as_program.hpp"
 
 // Each fault is raised in a child that starts the way the program does: the
 // fault handler, the system layer, then a routine entered as the outermost
@@ -32,25 +29,9 @@ volatile int integer_result;
     _exit(0);
 }
 
-void (*routine_to_enter)() = nullptr;
-
-ChildRun run_as_program(void (*routine)()) {
-    routine_to_enter = routine;
-    return run_in_child([] {
-        lifecycle::install_fault_handler();
-        lifecycle::start_system_layer();
-        lifecycle::call_as_outermost(routine_to_enter);
-    });
-}
-
 // Every fault routine is far shorter than this.
 constexpr std::uint32_t longest_routine = 256;
 
-bool lies_in(const std::string& location, void (*routine)()) {
-    const std::uint32_t offset = static_cast<std::uint32_t>(std::stoul(location, nullptr, 16));
-    const std::uint32_t start = lifecycle::image_offset(reinterpret_cast<const void*>(routine));
-    return offset >= start && offset < start + longest_routine;
-}
 
 TEST(FaultHandler, EachFaultStopsWithItsNumberAtTheFaultingRoutine) {
     std::vector<FaultRoutine> faults{{"access violation", access_violation, 216}};
@@ -63,7 +44,7 @@ TEST(FaultHandler, EachFaultStopsWithItsNumberAtTheFaultingRoutine) {
         ASSERT_TRUE(report.found) << run.output;
         EXPECT_EQ(report.before, "");
         EXPECT_EQ(report.number, fault.number);
-        EXPECT_TRUE(lies_in(report.location, fault.routine)) << report.location;
+        EXPECT_TRUE(lies_in(report.location, fault.routine, longest_routine)) << report.location;
         EXPECT_EQ(report.backtrace.size(), 1u);
     }
 }
@@ -92,7 +73,7 @@ TEST(FaultHandler, StackOverflowIsReportedWithTheLongestBacktrace) {
 #ifndef __SANITIZE_ADDRESS__
     // With AddressSanitizer the recursion calls into its runtime for every
     // frame, and the overflow may strike in there instead.
-    EXPECT_TRUE(lies_in(report.location, reinterpret_cast<void (*)()>(recurse))) << report.location;
+    EXPECT_TRUE(lies_in(report.location, reinterpret_cast<void (*)()>(recurse), longest_routine)) << report.location;
 #endif
     EXPECT_EQ(report.backtrace.size(), 257u);
 }

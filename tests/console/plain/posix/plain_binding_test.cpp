@@ -90,7 +90,7 @@ TEST(PlainBindingInput, ReadThatFailsOnTheWayIsMadeAgain) {
             console::bind_console();
             FailingRead::install(2, failure);
             const unsigned char answer = streams::read_answer(streams::standard_input());
-            const long double number = streams::read_number(streams::standard_input());
+            const double number = static_cast<double>(streams::read_number(streams::standard_input()));
             // Appended piece by piece: GCC 12 mistakes a chain of + on a
             // one-character string for an overlapping copy (-Wrestrict).
             std::string seen(1, static_cast<char>(answer));

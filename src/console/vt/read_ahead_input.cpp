@@ -1,0 +1,59 @@
+#include "console/vt/read_ahead_input.hpp"
+
+#include <chrono>
+#include <cstring>
+
+namespace quorvane::console::terminal {
+
+long long monotonic_milliseconds() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+bool ReadAheadInput::read_more(int milliseconds) {
+    if (ended_) return false;
+    if (next_ > 0) {
+        std::memmove(ahead_, ahead_ + next_, static_cast<std::size_t>(count_ - next_));
+        count_ -= next_;
+        next_ = 0;
+    }
+    if (count_ == read_ahead_capacity) return false;
+    const int got = read_within(ahead_ + count_, read_ahead_capacity - count_, milliseconds);
+    if (got < 0) ended_ = true;
+    if (got <= 0) return false;
+    count_ += got;
+    return true;
+}
+
+std::optional<unsigned char> ReadAheadInput::take_waiting(int milliseconds) {
+    if (given_back_count_ > 0) return given_back_[--given_back_count_];
+    if (next_ == count_ && !read_more(milliseconds)) return std::nullopt;
+    return ahead_[next_++];
+}
+
+std::optional<unsigned char> ReadAheadInput::take() { return take_waiting(wait_forever); }
+
+std::optional<unsigned char> ReadAheadInput::take_ready() { return take_waiting(0); }
+
+std::optional<unsigned char> ReadAheadInput::take_soon() { return take_waiting(key_pause_milliseconds); }
+
+void ReadAheadInput::put_back(unsigned char byte) {
+    if (given_back_count_ < put_back_capacity) given_back_[given_back_count_++] = byte;
+}
+
+std::optional<CursorReport> ReadAheadInput::await_cursor_report(int milliseconds) {
+    const long long deadline = monotonic_milliseconds() + milliseconds;
+    for (;;) {
+        if (std::optional<CursorReport> report = find_cursor_report(ahead_ + next_, count_ - next_)) {
+            unsigned char* const start = ahead_ + next_ + report->offset;
+            std::memmove(start, start + report->length,
+                         static_cast<std::size_t>(count_ - next_ - report->offset - report->length));
+            count_ -= report->length;
+            return report;
+        }
+        const long long remaining = deadline - monotonic_milliseconds();
+        if (remaining <= 0 || !read_more(static_cast<int>(remaining))) return std::nullopt;
+    }
+}
+
+}  // namespace quorvane::console::terminal

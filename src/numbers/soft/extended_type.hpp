@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "numbers/soft/soft_extended.hpp"
+
+// The extended value in software, for processors without the x87 unit (or
+// when the build asks for it): the same format and the same results, and
+// each operation raises its own fault at once.
+
+namespace quorvane::numbers {
+
+using Extended = SoftExtended;
+
+constexpr Extended extended_from_bits(std::uint16_t sign_and_exponent, std::uint64_t significand) {
+    return SoftExtended::from_bits(sign_and_exponent, significand);
+}
+
+// Arithmetic in software raises its faults whenever it runs, folded or not.
+using ExtendedReadAtRunTime = const SoftExtended;
+
+[[gnu::always_inline]] constexpr Extended magnitude_of(Extended x) {
+    soft::raise_waiting_fault();
+    return soft::magnitude(x);
+}
+
+// Truncation toward zero; the sign of a zero result is not kept.
+[[gnu::always_inline]] constexpr Extended integer_part(Extended x) {
+    soft::raise_waiting_fault();
+    return soft::integer_part(x);
+}
+
+// Exact: x and its integer part share the exponent grid.
+[[gnu::always_inline]] constexpr Extended fractional_part(Extended x) {
+    soft::raise_waiting_fault();
+    return soft::fractional_part(x);
+}
+
+// The integer part of a digit-sized value.
+[[gnu::always_inline]] constexpr int digit_of(Extended x) {
+    soft::raise_waiting_fault();
+    return soft::truncated_to_int(x);
+}
+
+
+}  // namespace quorvane::numbers

@@ -1,0 +1,173 @@
+#pragma once
+
+#include <cstdint>
+
+#include "numbers/soft/soft_extended_value.hpp"
+#include "numbers/soft/soft_rounding.hpp"
+
+// Sum, product and quotient of two extended values, each rounded once:
+//   1. not-a-number, infinity and zero operands take their fixed rules
+//      (the unit's: a signaling not-a-number, inf - inf, 0 * inf, 0 / 0 and
+//      inf / inf are invalid; a finite value over zero divides by zero)
+//   2. finite operands are taken apart into sign, exponent and significand,
+//      a denormal at the exponent of field 1
+//   3. the exact result, or enough of it, is formed in 128-bit integers:
+//      sums aligned with a trace of what a shift drops, products whole,
+//      quotients to 64 bits with the remainder deciding the rest
+//   4. one rounding (soft_rounding.hpp)
+// A quotient by ten, which the rendering makes for every integer digit,
+// has its own exact path by the reciprocal of five.
+
+namespace quorvane::numbers::soft {
+
+// A not-a-number operand passes through quieted, the one with the larger
+// significand when both are; a signaling one is an invalid operation too.
+constexpr Outcome nan_operand_result(SoftExtended a, SoftExtended b) {
+    const bool signaling = a.is_signaling_nan() || b.is_signaling_nan();
+    SoftExtended chosen = a;
+    if (!a.is_nan() || (b.is_nan() && b.significand > a.significand)) chosen = b;
+    chosen.significand |= quiet_bit;
+    return {chosen, signaling ? ArithmeticFault::invalid_operation : ArithmeticFault::none};
+}
+
+// a + b, and a - b as the sum with the second operand's sign turned.
+constexpr Outcome sum(SoftExtended a, SoftExtended b) {
+    if (a.is_special() || b.is_special()) {
+        if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
+        if (a.is_infinity() && b.is_infinity()) return a.negative() == b.negative() ? exact(a) : invalid();
+        return exact(a.is_infinity() ? a : b);
+    }
+    if (b.is_zero()) {
+        // Zeros of both signs sum to +0, except two negative ones.
+        if (a.is_zero()) return exact(zero(a.negative() && b.negative()));
+        return exact(a);
+    }
+    if (a.is_zero()) return exact(b);
+
+    // The larger magnitude first; it gives the sign and the exponent.
+    const bool b_larger = b.exponent() > a.exponent() ||
+                          (b.exponent() == a.exponent() && b.significand > a.significand);
+    const SoftExtended large = b_larger ? b : a;
+    const SoftExtended small = b_larger ? a : b;
+    std::int32_t exponent = large.exponent();
+    const Wide large_wide = Wide{large.significand} << 64;
+    const Wide small_wide = shift_right_sticky(Wide{small.significand} << 64, exponent - small.exponent());
+
+    if (large.negative() == small.negative()) {
+        Wide total = large_wide + small_wide;
+        if (total < large_wide) {
+            // The carry out of the top: one place up, the dropped bit kept as a trace.
+            total = (total >> 1) | (total & 1) | (Wide{1} << 127);
+            ++exponent;
+        }
+        return normalized_and_rounded(large.negative(), exponent, total);
+    }
+    // Equal magnitudes cancel to +0.
+    const Wide difference = large_wide - small_wide;
+    if (difference == 0) return exact(zero(false));
+    return normalized_and_rounded(large.negative(), exponent, difference);
+}
+
+constexpr SoftExtended negated(SoftExtended x) {
+    return SoftExtended::from_bits(static_cast<std::uint16_t>(x.sign_and_exponent ^ sign_bit), x.significand);
+}
+
+// A not-a-number operand passes through as it is, its sign not turned.
+constexpr Outcome difference(SoftExtended a, SoftExtended b) {
+    if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
+    return sum(a, negated(b));
+}
+
+constexpr SoftExtended magnitude(SoftExtended x) {
+    return SoftExtended::from_bits(static_cast<std::uint16_t>(x.sign_and_exponent & exponent_field), x.significand);
+}
+
+constexpr Outcome product(SoftExtended a, SoftExtended b) {
+    const bool negative = a.negative() != b.negative();
+    if (a.is_special() || b.is_special()) {
+        if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
+        if (a.is_zero() || b.is_zero()) return invalid();
+        return exact(infinity(negative));
+    }
+    if (a.is_zero() || b.is_zero()) return exact(zero(negative));
+    // Both significands below 2^64: the product is exact in 128 bits.
+    const Wide whole = Wide{a.significand} * b.significand;
+    return normalized_and_rounded(negative, a.exponent() + b.exponent() - exponent_bias + 1, whole);
+}
+
+// Bits below the 64 quotient bits, from the remainder: the half place set
+// when the rest is at least half a unit, the lowest bit when it is not
+// exactly zero or exactly half.
+constexpr Wide remainder_trace(std::uint64_t remainder, std::uint64_t divisor) {
+    if (remainder == 0) return 0;
+    const std::uint64_t rest_to_unit = divisor - remainder;
+    if (remainder == rest_to_unit) return Wide{1} << 63;
+    return remainder > rest_to_unit ? (Wide{1} << 63) | 1 : 1;
+}
+
+// The significand moved up to its integer bit, for a denormal operand.
+struct Normalized {
+    std::uint64_t significand;
+    std::int32_t exponent;
+};
+
+constexpr Normalized normalized(SoftExtended x) {
+    const int shift = leading_zeros(x.significand);
+    return {x.significand << shift, x.exponent() - shift};
+}
+
+constexpr bool is_ten(SoftExtended x) { return x.sign_and_exponent == 0x4002 && x.significand == 0xA000000000000000ULL; }
+
+// x / 10 for a finite nonzero x. With a the significand, a = 5q + r; since
+// 2^64 = 5 * 0x3333333333333333 + 1, a * 2^64 / 5 = q * 2^64 + r *
+// 0x3333333333333333 + r / 5: the 128-bit integer part is exact, and r
+// tells whether anything is left below it.
+constexpr Outcome tenth_of(SoftExtended x) {
+    const Normalized a = normalized(x);
+    const std::uint64_t quotient = a.significand / 5;
+    const std::uint64_t remainder = a.significand % 5;
+    const Wide whole = (Wide{quotient} << 64) + Wide{remainder} * 0x3333333333333333ULL;
+    const int shift = leading_zeros(whole);
+    return rounded_extended(x.negative(), a.exponent - 1 - shift, (whole << shift) | (remainder != 0 ? 1 : 0));
+}
+
+constexpr Outcome quotient(SoftExtended a, SoftExtended b) {
+    const bool negative = a.negative() != b.negative();
+    if (a.is_special() || b.is_special()) {
+        if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
+        if (a.is_infinity() && b.is_infinity()) return invalid();
+        return exact(a.is_infinity() ? infinity(negative) : zero(negative));
+    }
+    if (b.is_zero()) {
+        if (a.is_zero()) return invalid();
+        return {infinity(negative), ArithmeticFault::division_by_zero};
+    }
+    if (a.is_zero()) return exact(zero(negative));
+    if (is_ten(b)) return tenth_of(a);
+
+    // With both significands at their integer bit the quotient lies between
+    // 1/2 and 2: shifted so that it takes exactly 64 bits.
+    const Normalized n = normalized(a);
+    const Normalized d = normalized(b);
+    const bool at_least_one = n.significand >= d.significand;
+    const Wide dividend = Wide{n.significand} << (at_least_one ? 63 : 64);
+    const auto whole = static_cast<std::uint64_t>(dividend / d.significand);
+    const auto remainder = static_cast<std::uint64_t>(dividend % d.significand);
+    const std::int32_t exponent = n.exponent - d.exponent + exponent_bias - (at_least_one ? 0 : 1);
+    return rounded_extended(negative, exponent, (Wide{whole} << 64) | remainder_trace(remainder, d.significand));
+}
+
+enum class Order : std::uint8_t { less, equal, greater, unordered };
+
+// Finite canonical values order as their magnitudes' bit patterns do.
+constexpr Order order_of(SoftExtended a, SoftExtended b) {
+    if (a.is_nan() || b.is_nan()) return Order::unordered;
+    if (a.is_zero() && b.is_zero()) return Order::equal;
+    if (a.negative() != b.negative()) return a.negative() ? Order::less : Order::greater;
+    const Wide a_key = (Wide{static_cast<std::uint64_t>(a.exponent_field())} << 64) | a.significand;
+    const Wide b_key = (Wide{static_cast<std::uint64_t>(b.exponent_field())} << 64) | b.significand;
+    if (a_key == b_key) return Order::equal;
+    return (a_key < b_key) != a.negative() ? Order::less : Order::greater;
+}
+
+}  // namespace quorvane::numbers::soft
