@@ -38,7 +38,8 @@ test('the page opens with the terminal focused and readable aloud, from its own 
   assert.equal(state.screenReader, true);
   assert.ok(state.accessibleRows > 0);
   assert.deepEqual(session.errors, []);
-  const elsewhere = session.requested.filter((url) => !url.startsWith(server.url) && !url.startsWith('data:'));
+  const site = new URL(session.page.url()).origin;
+  const elsewhere = session.requested.filter((url) => new URL(url).origin !== site && !url.startsWith('data:'));
   assert.deepEqual(elsewhere, []);
   assert.ok(session.requested.some((url) => url.endsWith('/quorvane.wasm')));
 });
