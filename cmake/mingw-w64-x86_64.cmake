@@ -4,6 +4,13 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(_mingw x86_64-w64-mingw32)
+# Said at once, with the package to install, rather than as a compiler
+# CMake cannot find.
+find_program(QUORVANE_MINGW_CXX ${_mingw}-g++-posix)
+if(NOT QUORVANE_MINGW_CXX)
+  message(FATAL_ERROR "The Windows build needs MinGW-w64's g++ with POSIX threads, ${_mingw}-g++-posix; "
+                      "on Debian, as root: apt-get install g++-mingw-w64-x86-64-posix")
+endif()
 set(CMAKE_C_COMPILER   ${_mingw}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${_mingw}-g++-posix)
 set(CMAKE_RC_COMPILER  ${_mingw}-windres)

@@ -36,8 +36,8 @@ install(FILES ${quorvane_installed_quorvane.1} DESTINATION ${CMAKE_INSTALL_MANDI
 install(FILES ${quorvane_installed_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# `cpack -G DEB` in the build folder gives quorvane_<version>_amd64.deb,
-# installed under /usr.
+# `cpack -G DEB` in the build folder gives quorvane_<version>_amd64.deb
+# (_arm64.deb from the ARM64 build), installed under /usr.
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "the quorvane developers")
 set(CPACK_PACKAGE_CONTACT "quorvane developers <quorvane@example.org>")
@@ -55,7 +55,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+# Debian's names of the processors.
+if(QUORVANE_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+else()
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The library dependencies are read from the program by dpkg-shlibdeps

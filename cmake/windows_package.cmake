@@ -1,21 +1,23 @@
-# The Windows package: a zip with the program and its manual as plain text,
-# named quorvane-<version>-win64.zip.
+# The Windows package, quorvane-<version>-win64.zip: the program with the
+# texts a Windows user reads, in Windows words and with CR LF line ends for
+# the system's own text tools: README.txt (how to start it, the dialogue,
+# the keys, piping, the exit codes) and LICENSE.txt, the MIT notice that
+# asks to travel with every copy.
 install(TARGETS quorvane RUNTIME DESTINATION .)
 
-find_program(QUORVANE_GROFF groff)
-set(_manual_text ${CMAKE_BINARY_DIR}/quorvane.txt)
-if(QUORVANE_GROFF)
-  # The manual page as the terminal would show it, without the overstrikes
-  # and escape sequences that a text file has no use for; CR LF line ends
-  # for the system's own text tools.
-  add_custom_command(
-    OUTPUT ${_manual_text}
-    COMMAND sh -c "'${QUORVANE_GROFF}' -man -Tascii -P-cbou '${CMAKE_SOURCE_DIR}/man/quorvane.1' | sed 's/$/\\r/' > '${_manual_text}'"
-    DEPENDS ${CMAKE_SOURCE_DIR}/man/quorvane.1
-    VERBATIM)
-  add_custom_target(quorvane_manual_text ALL DEPENDS ${_manual_text})
-  install(FILES ${_manual_text} DESTINATION .)
-endif()
+set(_windows_texts "")
+foreach(text IN ITEMS "packaging/windows/README.txt=README.txt" "LICENSE=LICENSE.txt")
+  string(REPLACE "=" ";" source_and_name "${text}")
+  list(GET source_and_name 0 source)
+  list(GET source_and_name 1 name)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${source})
+  file(READ ${CMAKE_SOURCE_DIR}/${source} content)
+  string(REPLACE "\r\n" "\n" content "${content}")
+  string(REPLACE "\n" "\r\n" content "${content}")
+  file(WRITE ${CMAKE_BINARY_DIR}/package/${name} "${content}")
+  list(APPEND _windows_texts ${CMAKE_BINARY_DIR}/package/${name})
+endforeach()
+install(FILES ${_windows_texts} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME quorvane)

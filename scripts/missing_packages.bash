@@ -1,7 +1,8 @@
 # Sourced by scripts/test and .ci/run: each names what it needs from the
 # machine as Debian packages, then install_missing installs only what is
 # missing, with apt-get when it runs as root; otherwise it prints the one
-# apt-get line to run and ends the script with status 1.
+# command line to run as root (the package lists first, then the install)
+# and ends the script with status 1.
 
 missing_packages=()
 
@@ -40,7 +41,7 @@ install_missing() {
     [ "${#missing_packages[@]}" -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
         echo "$0: some packages are missing; as root, run:" >&2
-        echo "apt-get install --no-install-recommends ${missing_packages[*]}" >&2
+        echo "apt-get update && apt-get install --no-install-recommends ${missing_packages[*]}" >&2
         exit 1
     fi
     echo "== installing ${missing_packages[*]}"

@@ -2,6 +2,11 @@
 
 #include "numbers/extended.hpp"
 
+// A value's kind is the type it is stored as, and its text is the text of
+// that kind: as many digits as the kind holds, however precisely the value
+// itself arrives. The program stores every number as a double, so double is
+// the one kind, and these are its constants; the value still comes to the
+// rendering in extended precision, unrounded.
 namespace quorvane::numbers::double_kind {
 
 // The longest text of the kind is 22 characters: less the exponent field

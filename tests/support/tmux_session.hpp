@@ -70,14 +70,15 @@ public:
         start(columns, "sh " + directory_ + "/pane.sh", setup.record_output);
     }
 
-    // An interactive bash with job control and the prompt "$ ", not yet
-    // running the program.
-    static std::unique_ptr<TmuxSession> interactive_shell(int columns, int rows) {
+    // An interactive shell with job control and the prompt "$ ", not yet
+    // running the program: bash, or the command given (such as "dash -i").
+    static std::unique_ptr<TmuxSession> interactive_shell(int columns, int rows,
+                                                          const std::string& shell = "bash --norc --noprofile -i") {
         std::unique_ptr<TmuxSession> session(new TmuxSession(rows));
         std::ofstream script(session->directory_ + "/pane.sh");
         script << "ulimit -c 0\n"
                << "echo $$ > '" << session->directory_ << "/shell.pid'\n"
-               << "exec env PS1='$ ' LC_ALL= LC_CTYPE= LANG=C.UTF-8 bash --norc --noprofile -i\n";
+               << "exec env PS1='$ ' LC_ALL= LC_CTYPE= LANG=C.UTF-8 " << shell << "\n";
         script.close();
         session->start(columns, "sh " + session->directory_ + "/pane.sh", false);
         return session;

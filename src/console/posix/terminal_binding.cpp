@@ -84,7 +84,7 @@ Window window_now(int descriptor) {
 // at the start, the first column, where a fresh program most often starts.
 Cursor cursor_now(const Window& window, Cursor believed) {
     pass_on_output(STDOUT_FILENO, cursor_position_query, sizeof cursor_position_query - 1);
-    const std::optional<CursorReport> report = terminal_input.await_cursor_report(report_wait_milliseconds);
+    const std::optional<CursorReply> report = terminal_input.await_cursor_report(report_wait_milliseconds);
     if (!report) return believed;
     return {std::clamp(report->column, window.left, window.right), std::clamp(report->row, window.top, window.bottom)};
 }

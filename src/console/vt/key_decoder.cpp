@@ -13,6 +13,7 @@ using namespace line_editing;
 
 constexpr unsigned char control_sequence_introducer = '[';
 constexpr unsigned char single_shift_three = 'O';
+constexpr unsigned char missing_character = '?';
 
 // What one step of the grammar made of the bytes it consumed. The end of
 // the input inside a sequence ends the sequence like a pause; the next key
@@ -154,9 +155,10 @@ Decoded multibyte_character(ByteSource& source, unsigned char lead) {
         character = (character << 6) | (*byte & 0x3F);
     }
     if (character < smallest_of_length(continuation_bytes)) return skipped;
+    // A character the code page lacks still stands where it was typed, as
+    // the Windows console delivers it: dropping it would change the text.
     const std::optional<unsigned char> byte = byte_of_character(character);
-    if (!byte) return skipped;
-    return key_of(typed(*byte));
+    return key_of(typed(byte ? *byte : missing_character));
 }
 
 // Alt applies to one key. A key that follows Alt is decoded without a

@@ -41,18 +41,17 @@ void ReadAheadInput::put_back(unsigned char byte) {
     if (given_back_count_ < put_back_capacity) given_back_[given_back_count_++] = byte;
 }
 
-std::optional<CursorReport> ReadAheadInput::await_cursor_report(int milliseconds) {
+std::optional<CursorReply> ReadAheadInput::await_cursor_report(int milliseconds) {
     const long long deadline = monotonic_milliseconds() + milliseconds;
+    bool wait_over = false;
     for (;;) {
-        if (std::optional<CursorReport> report = find_cursor_report(ahead_ + next_, count_ - next_)) {
-            unsigned char* const start = ahead_ + next_ + report->offset;
-            std::memmove(start, start + report->length,
-                         static_cast<std::size_t>(count_ - next_ - report->offset - report->length));
-            count_ -= report->length;
-            return report;
-        }
+        int unread = count_ - next_;
+        const CursorReply reply = take_cursor_reply(ahead_ + next_, unread, wait_over);
+        count_ = next_ + unread;
+        if (reply.kind == CursorReply::Kind::complete) return reply;
+        if (reply.kind == CursorReply::Kind::broken || wait_over) return std::nullopt;
         const long long remaining = deadline - monotonic_milliseconds();
-        if (remaining <= 0 || !read_more(static_cast<int>(remaining))) return std::nullopt;
+        wait_over = remaining <= 0 || !read_more(static_cast<int>(remaining));
     }
 }
 

@@ -26,8 +26,10 @@ public:
     bool has_ended() const override { return ended_ && given_back_count_ == 0 && next_ == count_; }
 
     // Reads for at most the given time until a cursor-position report has
-    // come, and takes it out; bytes typed around it stay, in order.
-    std::optional<CursorReport> await_cursor_report(int milliseconds);
+    // come, and takes it out; bytes typed around it stay, in order. A reply
+    // that breaks off or does not finish in time is taken out too, and
+    // gives nothing.
+    std::optional<CursorReply> await_cursor_report(int milliseconds);
 
 protected:
     ~ReadAheadInput() = default;

@@ -58,7 +58,7 @@ Window window_now() { return {1, 1, std::max(1, quorvane_page_columns()), std::m
 // Without an answer in time the cursor stays where it was believed to be.
 Cursor cursor_now(const Window& window, Cursor believed) {
     pass_on_output(STDOUT_FILENO, cursor_position_query, sizeof cursor_position_query - 1);
-    const std::optional<terminal::CursorReport> report = page_input.await_cursor_report(report_wait_milliseconds);
+    const std::optional<terminal::CursorReply> report = page_input.await_cursor_report(report_wait_milliseconds);
     if (!report) return believed;
     return {std::clamp(report->column, window.left, window.right), std::clamp(report->row, window.top, window.bottom)};
 }

@@ -60,6 +60,41 @@ TEST_F(TerminalJobControl, AStopFromOutsideGivesTheShellItsTerminalAndFgTakesItB
     EXPECT_EQ(shell_terminal_state(*session, "stty.after"), before);
 }
 
+// dash, unlike bash, does not put the terminal back for a job that stops:
+// what the shell finds while the program is stopped is what the program
+// left. Each stop, the first and one after fg, must leave the terminal as
+// the shell had it.
+TEST_F(TerminalJobControl, UnderDashEachOfTwoStopsLeavesTheShellsTerminal) {
+    const std::unique_ptr<TmuxSession> session = TmuxSession::interactive_shell(80, 24, "dash -i");
+    ASSERT_TRUE(session->wait_for_row("$"));
+    const std::string before = shell_terminal_state(*session, "stty.before");
+    ASSERT_FALSE(before.empty());
+    session->type(std::string("'") + QUORVANE_BINARY + "'\r");
+    ASSERT_TRUE(session->wait_for_row(asked(form_question)));
+    session->type("y");
+    ASSERT_TRUE(session->wait_for_row(form_question + "y"));
+    const int pid = session->program_pid();
+    ASSERT_GT(pid, 0);
+
+    for (const char* stop : {"stty.first_stop", "stty.second_stop"}) {
+        SCOPED_TRACE(stop);
+        ::kill(pid, SIGTSTP);
+        ASSERT_TRUE(session->wait_until([&] { return process_state(pid) == 'T'; }));
+        EXPECT_EQ(shell_terminal_state(*session, stop), before);
+        // Back in the foreground, the typed part stands again at the cursor.
+        session->type("fg\r");
+        ASSERT_TRUE(session->wait_until([&] {
+            const Rows rows = session->screen();
+            const std::pair<int, int> cursor = session->cursor();
+            return cursor.second >= 0 && rows[static_cast<std::size_t>(cursor.second)] == "y" && cursor.first == 1;
+        })) << dump(session->screen());
+    }
+
+    answer(*session, "", std::string(dialogue_texts::first_x_prompt).substr(0, 15));
+    session->type("\x03");
+    EXPECT_EQ(shell_terminal_state(*session, "stty.after"), before);
+}
+
 TEST_F(TerminalEndingSignals, EachRestoresTheTerminalThenEndsTheProgramBySignal) {
     for (const int signal_number :
          {SIGABRT, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPIPE, SIGSYS}) {

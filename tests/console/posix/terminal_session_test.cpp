@@ -263,6 +263,21 @@ TEST_F(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
     expect_terminal_state_restored(session);
 }
 
+// A minus sign pasted from a web page (U+2212) has no byte in the code
+// page: it stands as '?' on the screen and in the line, so the number is
+// refused, as it is through a pipe, instead of being read as 3.
+TEST_F(TerminalState, ACharacterWithoutAByteIsAQuestionMarkAndItsNumberIsRefused) {
+    TmuxSession session(80, 24);
+    ASSERT_TRUE(session.wait_for_row(asked(form_question)));
+    answer(session, "y", "Enter first 'x'");
+    session.type("\xe2\x88\x92" "3");
+    ASSERT_TRUE(session.wait_for_row("Enter first 'x' ?3")) << dump(session.screen());
+    session.type("\r");
+    EXPECT_EQ(session.exit_status(), 106);
+    const Rows shown = session.screen();
+    EXPECT_TRUE(std::regex_match(shown[6], std::regex(R"(Runtime error 106 at \$[0-9A-F]{8})"))) << dump(shown);
+}
+
 TEST_F(TerminalState, RestoredAfterCtrlC) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
@@ -282,6 +297,14 @@ TEST_F(TerminalState, RestoredAfterTerminationAndHangUpSignals) {
         expect_terminal_state_restored(session);
     }
 }
+
+// UBSan checks the object behind a virtual call by writing it to a pipe
+// of its own, and those writes count with the program's.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr bool counts_the_programs_writes_alone = false;
+#else
+constexpr bool counts_the_programs_writes_alone = true;
+#endif
 
 long write_calls(int pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/io");
@@ -307,10 +330,14 @@ TEST_F(TerminalIdle, WaitingCostsNoCpuAndAKeyCostsOneWrite) {
     ASSERT_GE(writes_before, 0);
     session.type("y");
     ASSERT_TRUE(session.wait_for_row(form_question + "y"));
-    EXPECT_EQ(write_calls(pid), writes_before + 1);
+    if (counts_the_programs_writes_alone) {
+        EXPECT_EQ(write_calls(pid), writes_before + 1);
+    }
     session.type(left);
     ASSERT_TRUE(session.wait_until([&] { return session.cursor().first == static_cast<int>(form_question.size()); }));
-    EXPECT_EQ(write_calls(pid), writes_before + 2);
+    if (counts_the_programs_writes_alone) {
+        EXPECT_EQ(write_calls(pid), writes_before + 2);
+    }
 }
 
 }  // namespace

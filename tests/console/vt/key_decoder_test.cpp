@@ -108,10 +108,16 @@ TEST(Utf8Input, CharactersOfCodePage1252GiveTheirByte) {
               (std::vector<KeyCode>{typed(0xE9), typed(0x80), typed(0xA3), typed(0x93)}));
 }
 
-TEST(Utf8Input, CharactersWithoutAByteAndMalformedOnesAreSkipped) {
-    // a CJK character, an emoji, an overlong slash, a stray continuation
+TEST(Utf8Input, CharactersWithoutAByteAreAQuestionMark) {
+    // the minus sign U+2212, a CJK character, an emoji
+    EXPECT_EQ(decode_all({"\xe2\x88\x92" "3\xe6\x97\xa5\xf0\x9f\x98\x80"}, true),
+              (std::vector<KeyCode>{typed('?'), typed('3'), typed('?'), typed('?')}));
+}
+
+TEST(Utf8Input, MalformedCharactersAreSkipped) {
+    // an overlong slash, an overlong three-byte form, a stray continuation
     // byte, a lead byte cut short by a letter, one cut short by a pause
-    EXPECT_EQ(decode_all({"\xe6\x97\xa5\xf0\x9f\x98\x80\xc0\xaf\xe0\x80\xaf\xa9\xc3x\xe2\x82", "y"}, true),
+    EXPECT_EQ(decode_all({"\xc0\xaf\xe0\x80\xaf\xa9\xc3x\xe2\x82", "y"}, true),
               (std::vector<KeyCode>{x, typed('y')}));
 }
 

@@ -1,13 +1,14 @@
 #include "lifecycle/faults/fault_handler.hpp"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "streams/text_stream.hpp"
 #include "support/fault_routines.hpp"
 #include "support/report_shape.hpp"
 #include "support/routine_as_program.hpp"
@@ -77,6 +78,41 @@ TEST(FaultHandler, StackOverflowIsReportedWithTheLongestBacktrace) {
 #endif
     EXPECT_EQ(report.backtrace.size(), 257u);
 }
+
+
+#ifdef __SANITIZE_ADDRESS__
+// The report and the exit after a fault run on the conversion step's own
+// stack. AddressSanitizer, told of the switch, neither warns of it nor
+// stops checking there: a real fault of memory in the exit sequence is
+// still reported, as a heap read past the end here, planted in the flush
+// of the output still held.
+volatile char* planted_block = nullptr;
+volatile int planted_length = 4;
+
+// Left to AddressSanitizer alone: UBSan would see the read first.
+[[gnu::no_sanitize("undefined")]] void read_past_the_block(streams::TextStream&) {
+    planted_block = new char[4];
+    static_cast<void>(planted_block[planted_length]);
+}
+
+TEST(FaultHandler, UnderAddressSanitizerTheSwitchOfStacksIsAnnouncedAndChecked) {
+    std::FILE* errors = std::tmpfile();
+    const ChildRun run = run_in_child([&] {
+        ::dup2(::fileno(errors), STDERR_FILENO);
+        lifecycle::install_fault_handler();
+        lifecycle::start_system_layer();
+        streams::standard_output().position = 1;
+        streams::standard_output().pass_on_when_full = read_past_the_block;
+        lifecycle::call_as_outermost(access_violation);
+    });
+    std::rewind(errors);
+    const std::string said = read_to_end(::fileno(errors));
+    std::fclose(errors);
+    EXPECT_NE(run.exit_code, 0);
+    EXPECT_EQ(said.find("WARNING: ASan is ignoring"), std::string::npos) << said;
+    EXPECT_NE(said.find("heap-buffer-overflow"), std::string::npos) << said;
+}
+#endif
 
 }  // namespace
 }  // namespace quorvane::testing_support

@@ -9,6 +9,7 @@
 #include "lifecycle/faults/guarded_read.hpp"
 #include "lifecycle/faults/linux/fault_numbers.hpp"
 #include "lifecycle/faults/linux/signal_context.hpp"
+#include "lifecycle/faults/stack_switch_notice.hpp"
 #include "lifecycle/run/floating_point_setup.hpp"
 #include "lifecycle/run/program_exit.hpp"
 #include "streams/pending_error.hpp"
@@ -54,6 +55,7 @@ bool is_stack_overflow(std::uintptr_t fault_address, std::uintptr_t stack_pointe
 // silence the report, whose writes do nothing while a code is pending; the
 // fault is what the report is about.
 [[noreturn]] void convert_fault() {
+    announce_stack_switch(conversion_stack, conversion_stack_size);
     refine_fault(recorded_fault);
     if (recorded_fault.fault.reinitialise_floating_point) set_up_floating_point();
     streams::clear_pending_error();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -75,15 +76,41 @@ TEST(CommandLine, HelpTellsUsageOptionsStatusesAndManual) {
     EXPECT_EQ(run_with_arguments({"--version", "--help"}).run.output, help.run.output) << "--help wins";
 }
 
-TEST(CommandLine, VersionTellsReleaseAndOrigin) {
+TEST(CommandLine, VersionTellsReleaseCopyrightLicenceAndOrigin) {
     const CommandLineRun version = run_with_arguments({"--version"});
     EXPECT_EQ(version.run.exit_code, 0);
     EXPECT_EQ(version.errors, "");
     const std::vector<std::string> lines = lines_of(version.run.output);
-    ASSERT_EQ(lines.size(), 2u) << version.run.output;
-    EXPECT_EQ(lines[0], "quorvane alpha-1.0.1");
-    EXPECT_EQ(lines[1].rfind("Built from ", 0), 0u) << lines[1];
-    EXPECT_EQ(lines[1].back(), '.') << lines[1];
+    ASSERT_EQ(lines.size(), 5u) << version.run.output;
+    EXPECT_EQ(lines[0], "quorvane " QUORVANE_VERSION);
+    EXPECT_EQ(lines[1], "Copyright (c) 2026 the quorvane developers");
+    EXPECT_EQ(lines[2].rfind("MIT License", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[3], "The software is provided \"as is\", without warranty of any kind.");
+    EXPECT_EQ(lines[4].rfind("Built from ", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[4].back(), '.') << lines[4];
+}
+
+// The version is spelt one way wherever it is told.
+TEST(CommandLine, VersionIsSpeltAsInTheManualAndThePackage) {
+    std::ifstream manual(QUORVANE_MANUAL_PAGE);
+    std::string header;
+    std::getline(manual, header);
+    EXPECT_NE(header.find("\"quorvane " QUORVANE_VERSION "\""), std::string::npos) << header;
+    std::ifstream changelog(std::string(QUORVANE_SOURCE_DIR) + "/packaging/changelog");
+    std::string entry;
+    std::getline(changelog, entry);
+    EXPECT_EQ(entry.rfind("quorvane (" QUORVANE_VERSION ") ", 0), 0u) << entry;
+}
+
+// As getopt_long takes them: a unique abbreviation names its option, and
+// "--" ends the options, so with nothing after it the dialogue starts (and
+// meets the end of its input at once).
+TEST(CommandLine, AbbreviationsAndTheEndOfOptions) {
+    EXPECT_EQ(run_with_arguments({"--vers"}).run.output, run_with_arguments({"--version"}).run.output);
+    EXPECT_EQ(run_with_arguments({"--h"}).run.output, run_with_arguments({"--help"}).run.output);
+    const CommandLineRun ended = run_with_arguments({"--"});
+    EXPECT_EQ(ended.run.exit_code, 100);
+    EXPECT_EQ(ended.run.output.rfind("Quorvane\r\n", 0), 0u) << ended.run.output;
 }
 
 struct RefusedCase {
@@ -110,11 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"a_short_option", {"-h"}, "-h"},
                       RefusedCase{"a_word", {"help"}, "help"},
                       RefusedCase{"an_option_with_a_value", {"--help=all"}, "--help=all"},
-                      RefusedCase{"the_end_of_options_mark", {"--"}, "--"},
+                      RefusedCase{"an_operand_after_the_end_of_options", {"--", "x"}, "x"},
+                      RefusedCase{"an_option_after_the_end_of_options", {"--", "--help"}, "--help"},
+                      RefusedCase{"an_unknown_option_after_help", {"--help", "--bogus"}, "--bogus"},
+                      RefusedCase{"a_cluster_of_short_options", {"-hv"}, "-hv"},
                       RefusedCase{"an_empty_argument", {""}, ""},
                       RefusedCase{"a_known_option_then_an_unknown_one", {"--version", "extra"}, "extra"},
                       RefusedCase{"the_first_unknown_of_several", {"one", "--help", "two"}, "one"},
-                      RefusedCase{"control_bytes_shown_as_question_marks", {"a\nb\x1b[2J"}, "a?b?[2J"}),
+                      RefusedCase{"control_bytes_shown_as_question_marks", {"a\nb\x1b[2J"}, "a?b?[2J"},
+                      RefusedCase{"a_delete_byte_shown_as_a_question_mark", {"a\x7f" "b"}, "a?b"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // Runs the program with the terminal as its standard input and output and

@@ -66,6 +66,29 @@ TEST(ProgramStop, RefusedNumberAtEachPromptHasItsOwnStableLocation) {
     EXPECT_EQ(entry_point_locations.size(), 1u);
 }
 
+// A refused number stops at the check right after its read, not at the
+// check after the skip that follows it. That check is told apart by two
+// other stops of the same read: input that ends there is refused by the
+// read itself, at the same check; a number beyond the double range faults
+// in the store of the value, which comes after that check and before the
+// skip.
+TEST(ProgramStop, RefusedNumberStopsAtTheCheckRightAfterItsRead) {
+    for (const char* answers_before : {"y\n", "y\n1\n", "y\n1\n2\n", "y\n1\n2\n3\n"}) {
+        SCOPED_TRACE(answers_before);
+        const std::string before = answers_before;
+        const ReportShape refused = report_shape(run_program(before + "abc\n").output);
+        const ReportShape ended = report_shape(run_program(before).output);
+        const ReportShape overflowed = report_shape(run_program(before + "1e400\n").output);
+        ASSERT_TRUE(refused.found && ended.found && overflowed.found);
+        ASSERT_EQ(refused.number, 106);
+        ASSERT_EQ(ended.number, 100);
+        ASSERT_EQ(overflowed.number, 205);
+        EXPECT_EQ(refused.location, ended.location);
+        EXPECT_LT(std::stoul(refused.location, nullptr, 16), std::stoul(overflowed.location, nullptr, 16))
+            << refused.location << " is not before the store at " << overflowed.location;
+    }
+}
+
 TEST(ProgramStop, ReportIsWholeInAFile) {
     const Stop& stop = refused_coordinates[1];
     const ProgramRun run = run_program_into_file(stop.input);
