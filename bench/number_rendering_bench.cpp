@@ -1,5 +1,6 @@
-// The program's rendering of numbers beside the C library's fixed-point
-// formatting of the same values with the same decimals.
+// The program's rendering of numbers, on the x87 unit and in software,
+// beside the C library's fixed-point formatting of the same values with the
+// same decimals.
 
 #include <benchmark/benchmark.h>
 
@@ -8,13 +9,13 @@
 #include <random>
 #include <vector>
 
-#include "numbers/number_rendering.hpp"
+#include "paths/bench_paths.hpp"
 #include "side_by_side_report.hpp"
 
 namespace {
 
-using quorvane::numbers::NumberText;
-using quorvane::numbers::render_number;
+using quorvane::bench::ExtendedPath;
+using quorvane::bench::ExtendedStorage;
 
 struct ValueClass {
     const char* name;
@@ -33,34 +34,37 @@ constexpr ValueClass value_classes[] = {
 constexpr int decimals_measured[] = {2, 3, 4};
 constexpr std::size_t values_per_class = 1024;
 
-template <class Value>
-std::vector<Value> values_of(const ValueClass& value_class) {
+std::vector<double> values_of(const ValueClass& value_class) {
     std::mt19937_64 generator(20240611);
     std::uniform_real_distribution<double> power(value_class.lowest_power, value_class.highest_power);
-    std::vector<Value> values;
+    std::vector<double> values;
     values.reserve(values_per_class);
     for (std::size_t i = 0; i < values_per_class; ++i) {
         // Stored as a double, as every value the program renders is.
         const double magnitude = std::pow(10.0, power(generator));
-        values.push_back(Value((generator() & 1) != 0 ? -magnitude : magnitude));
+        values.push_back((generator() & 1) != 0 ? -magnitude : magnitude);
     }
     return values;
 }
 
-void own_rendering(benchmark::State& state, const ValueClass& value_class, int decimals) {
-    const std::vector<quorvane::numbers::Extended> values = values_of<quorvane::numbers::Extended>(value_class);
-    NumberText text;
+// Widened once, outside the measured loop, as the program hands its
+// stored doubles to the rendering.
+void own_rendering(benchmark::State& state, const ExtendedPath* path, const ValueClass& value_class, int decimals) {
+    std::vector<ExtendedStorage> values;
+    for (const double value : values_of(value_class)) path->widen(value, values.emplace_back());
+    char text[256];
     std::size_t next = 0;
     for (auto _ : state) {
-        render_number(values[next], 2, decimals, text);
-        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(path->render(values[next], decimals, text));
+        benchmark::ClobberMemory();
         next = next + 1 == values.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());
 }
 
 void library_formatting(benchmark::State& state, const ValueClass& value_class, int decimals) {
-    const std::vector<long double> values = values_of<long double>(value_class);
+    std::vector<long double> values;
+    for (const double value : values_of(value_class)) values.push_back(value);
     // Fixed point of values up to 10^300 runs to some 300 digits.
     char text[512];
     std::size_t next = 0;
@@ -76,7 +80,10 @@ void register_benchmarks() {
     for (const ValueClass& value_class : value_classes) {
         for (const int decimals : decimals_measured) {
             const std::string case_name = std::string(value_class.name) + "/" + std::to_string(decimals);
-            benchmark::RegisterBenchmark(("render/" + case_name).c_str(), own_rendering, value_class, decimals);
+            for (const ExtendedPath* path : quorvane::bench::measured_paths()) {
+                benchmark::RegisterBenchmark((std::string(path->name) + "/" + case_name).c_str(), own_rendering, path,
+                                             value_class, decimals);
+            }
             benchmark::RegisterBenchmark(("snprintf/" + case_name).c_str(), library_formatting, value_class,
                                          decimals);
         }
@@ -86,5 +93,6 @@ void register_benchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return quorvane::bench::run_side_by_side(argc, argv, register_benchmarks, "render", "snprintf");
+    return quorvane::bench::run_side_by_side(argc, argv, register_benchmarks, quorvane::bench::path_names(),
+                                             "snprintf");
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-// A console report that also pairs each run of the program's own code with
-// the run of the library routine it is measured against, and prints how many
-// times faster the program's code is. Runs are named "<side>/<case...>"; a
-// pair shares everything after the side.
+// A console report that also sets the runs of the program's own code (one
+// side for each path of its extended arithmetic) beside the run of the
+// library routine they are measured against, and prints how many times
+// faster each path is than the library and how many times slower the
+// software path is than the x87 unit. Runs are named "<side>/<case...>"; a
+// row shares everything after the side.
 
 #include <benchmark/benchmark.h>
 
@@ -17,8 +19,8 @@ namespace quorvane::bench {
 
 class SideBySideReport : public benchmark::ConsoleReporter {
 public:
-    SideBySideReport(std::string own_side, std::string library_side)
-        : own_side_(std::move(own_side)), library_side_(std::move(library_side)) {}
+    SideBySideReport(std::vector<std::string> own_sides, std::string library_side)
+        : own_sides_(std::move(own_sides)), library_side_(std::move(library_side)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -27,39 +29,55 @@ public:
             const std::string name = run.benchmark_name();
             const auto slash = name.find('/');
             if (slash == std::string::npos) continue;
-            const std::string side = name.substr(0, slash);
-            const std::string case_name = name.substr(slash + 1);
-            if (side == own_side_) own_[case_name] = run.GetAdjustedRealTime();
-            if (side == library_side_) library_[case_name] = run.GetAdjustedRealTime();
+            times_[name.substr(slash + 1)][name.substr(0, slash)] = run.GetAdjustedRealTime();
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::printf("\n%-24s %14s %14s %10s\n", "case", own_side_.c_str(), library_side_.c_str(), "speed-up");
-        for (const auto& [case_name, own_time] : own_) {
-            const auto library = library_.find(case_name);
-            if (library == library_.end() || own_time <= 0) continue;
-            std::printf("%-24s %11.1f ns %11.1f ns %9.2fx\n", case_name.c_str(), own_time, library->second,
-                        library->second / own_time);
+        std::printf("\n%-24s", "case");
+        for (const std::string& side : own_sides_) std::printf(" %11s", side.c_str());
+        std::printf(" %11s", library_side_.c_str());
+        for (const std::string& side : own_sides_) std::printf(" %14s", (library_side_ + "/" + side).c_str());
+        if (has("soft") && has("x87")) std::printf(" %9s", "soft/x87");
+        std::printf("\n");
+        for (const auto& [case_name, sides] : times_) {
+            std::printf("%-24s", case_name.c_str());
+            for (const std::string& side : own_sides_) std::printf(" %8.1f ns", time_of(sides, side));
+            const double library = time_of(sides, library_side_);
+            std::printf(" %8.1f ns", library);
+            for (const std::string& side : own_sides_) std::printf(" %13.2fx", ratio(library, time_of(sides, side)));
+            if (has("soft") && has("x87")) std::printf(" %8.2fx", ratio(time_of(sides, "soft"), time_of(sides, "x87")));
+            std::printf("\n");
         }
     }
 
 private:
-    std::string own_side_;
+    bool has(const std::string& side) const {
+        for (const std::string& own : own_sides_) {
+            if (own == side) return true;
+        }
+        return false;
+    }
+    static double time_of(const std::map<std::string, double>& sides, const std::string& side) {
+        const auto found = sides.find(side);
+        return found == sides.end() ? 0.0 : found->second;
+    }
+    static double ratio(double numerator, double denominator) { return denominator > 0 ? numerator / denominator : 0.0; }
+
+    std::vector<std::string> own_sides_;
     std::string library_side_;
-    std::map<std::string, double> own_;
-    std::map<std::string, double> library_;
+    std::map<std::string, std::map<std::string, double>> times_;
 };
 
 // The main routine of a side-by-side benchmark: registers its cases, runs
-// them and prints the table of speed-ups.
-inline int run_side_by_side(int argc, char** argv, void (*register_benchmarks)(), const char* own_side,
+// them and prints the table of ratios.
+inline int run_side_by_side(int argc, char** argv, void (*register_benchmarks)(), std::vector<std::string> own_sides,
                             const char* library_side) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     register_benchmarks();
-    SideBySideReport report(own_side, library_side);
+    SideBySideReport report(std::move(own_sides), library_side);
     benchmark::RunSpecifiedBenchmarks(&report);
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,6 @@
-// The program's text-to-number conversion beside the C library's strtold on
-// the same tokens, class by class: whole numbers, decimals, numbers with an
-// exponent, and 60-digit mantissas.
+// The program's text-to-number conversion, on the x87 unit and in software,
+// beside the C library's strtold on the same tokens, class by class: whole
+// numbers, decimals, numbers with an exponent, and 60-digit mantissas.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "numbers/text_to_number.hpp"
+#include "paths/bench_paths.hpp"
 #include "side_by_side_report.hpp"
 
 namespace {
@@ -92,13 +92,14 @@ Tokens tokens_of(const TokenClass& token_class) {
     return tokens;
 }
 
-void own_conversion(benchmark::State& state, const TokenClass& token_class) {
+void own_conversion(benchmark::State& state, const quorvane::bench::ExtendedPath* path, const TokenClass& token_class) {
     const Tokens tokens = tokens_of(token_class);
+    quorvane::bench::ExtendedStorage value;
     std::size_t next = 0;
     for (auto _ : state) {
-        const auto converted = quorvane::numbers::text_to_number(
-            reinterpret_cast<const unsigned char*>(tokens.text(next)), tokens.lengths[next]);
-        benchmark::DoNotOptimize(converted);
+        benchmark::DoNotOptimize(
+            path->convert(reinterpret_cast<const unsigned char*>(tokens.text(next)), tokens.lengths[next], value));
+        benchmark::DoNotOptimize(value);
         next = next + 1 == tokens.size() ? 0 : next + 1;
     }
     state.SetItemsProcessed(state.iterations());
@@ -119,7 +120,10 @@ void library_conversion(benchmark::State& state, const TokenClass& token_class) 
 void register_benchmarks() {
     for (const TokenClass& token_class : token_classes) {
         const std::string name = token_class.name;
-        benchmark::RegisterBenchmark(("convert/" + name).c_str(), own_conversion, token_class);
+        for (const quorvane::bench::ExtendedPath* path : quorvane::bench::measured_paths()) {
+            benchmark::RegisterBenchmark((std::string(path->name) + "/" + name).c_str(), own_conversion, path,
+                                         token_class);
+        }
         benchmark::RegisterBenchmark(("strtold/" + name).c_str(), library_conversion, token_class);
     }
 }
@@ -127,5 +131,6 @@ void register_benchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return quorvane::bench::run_side_by_side(argc, argv, register_benchmarks, "convert", "strtold");
+    return quorvane::bench::run_side_by_side(argc, argv, register_benchmarks, quorvane::bench::path_names(),
+                                             "strtold");
 }

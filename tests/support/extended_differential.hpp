@@ -164,8 +164,15 @@ inline SideResult in_software(Operation operation, Bits80 a_bits, Bits80 b_bits)
 }
 
 // A zero of either sign counts as the same integer or fractional part: the
-// program never shows the sign of either.
+// program never shows the sign of either. An unordered comparison's fault
+// is left out: GCC compares long doubles with the signaling fcomi and
+// clang with the quiet fucomi, so the unit's answer depends on the
+// compiler, and no value the program compares is ever a not-a-number.
 inline bool same_results(Operation operation, SideResult hardware, SideResult software) {
+    constexpr std::uint64_t unordered = 3;
+    if (operation == Operation::compare && hardware.bits.significand == unordered) {
+        return hardware.bits == software.bits;
+    }
     if (operation == Operation::integer_part || operation == Operation::fractional_part) {
         const auto unsigned_zero = [](SideResult& r) {
             if ((r.bits.sign_and_exponent & 0x7fff) == 0 && r.bits.significand == 0) r.bits.sign_and_exponent = 0;
@@ -318,15 +325,19 @@ struct OperandPair {
     Bits80 b;
 };
 
+// The rendering takes the integer and fractional parts of finite values
+// only; of an infinity or a not-a-number the two sides need not agree.
+inline bool program_takes(Operation operation, Bits80 a) {
+    const bool part = operation == Operation::integer_part || operation == Operation::fractional_part;
+    return !part || (a.sign_and_exponent & 0x7fff) != 0x7fff;
+}
+
 inline OperandPair operands_for(Operation operation, std::uint64_t seed) {
     OperandSource source(seed);
     if (operation == Operation::from_double) return {double_operand(source), {}};
     if (operation == Operation::to_double) return {to_double_operand(source), {}};
     Bits80 a = first_operand(source);
-    // The rendering takes parts of finite values only.
-    if (operation == Operation::integer_part || operation == Operation::fractional_part) {
-        while ((a.sign_and_exponent & 0x7fff) == 0x7fff) a = first_operand(source);
-    }
+    while (!program_takes(operation, a)) a = first_operand(source);
     return {a, second_operand(source, operation, a)};
 }
 

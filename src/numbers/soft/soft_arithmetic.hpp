@@ -21,11 +21,15 @@
 namespace quorvane::numbers::soft {
 
 // A not-a-number operand passes through quieted, the one with the larger
-// significand when both are; a signaling one is an invalid operation too.
+// significand when both are, the positive one of equal significands; a
+// signaling one is an invalid operation too.
 constexpr Outcome nan_operand_result(SoftExtended a, SoftExtended b) {
     const bool signaling = a.is_signaling_nan() || b.is_signaling_nan();
     SoftExtended chosen = a;
-    if (!a.is_nan() || (b.is_nan() && b.significand > a.significand)) chosen = b;
+    if (!a.is_nan() || (b.is_nan() && (b.significand > a.significand ||
+                                       (b.significand == a.significand && a.negative())))) {
+        chosen = b;
+    }
     chosen.significand |= quiet_bit;
     return {chosen, signaling ? ArithmeticFault::invalid_operation : ArithmeticFault::none};
 }
