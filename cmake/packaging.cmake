@@ -64,9 +64,11 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The library dependencies are read from the program by dpkg-shlibdeps
-# (dpkg-dev) where it is installed; elsewhere they are named by hand.
+# (dpkg-dev) where it is installed; elsewhere, and for a program cross-built
+# for a processor whose libraries dpkg does not know here, they are named by
+# hand.
 find_program(QUORVANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(QUORVANE_DPKG_SHLIBDEPS)
+if(QUORVANE_DPKG_SHLIBDEPS AND NOT CMAKE_CROSSCOMPILING)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")

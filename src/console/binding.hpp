@@ -15,6 +15,10 @@ struct ConsoleBinding {
     // Draws the line whose equation was just shown. Only the web page draws;
     // every other binding leaves it empty, and its screen stays as it is.
     void (*picture_line)(const LinePicture&) = nullptr;
+    // Runs after a run-time error report has been written, before the
+    // process ends. Only the Windows console uses it, to keep a window of
+    // its own open until the report is read.
+    void (*hold_after_report)() = nullptr;
 };
 
 }  // namespace quorvane::console

@@ -23,4 +23,8 @@ void release_console() {
     if (active_binding.release != nullptr) active_binding.release();
 }
 
+void hold_after_report() {
+    if (active_binding.hold_after_report != nullptr) active_binding.hold_after_report();
+}
+
 }  // namespace quorvane::console

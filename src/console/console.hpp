@@ -23,4 +23,8 @@ void picture_line(const LinePicture& picture);
 // The console layer's finishing step of the exit sequence.
 void release_console();
 
+// Called once a run-time error report is out: a console window that would
+// close with the process waits for Enter first; everywhere else nothing.
+void hold_after_report();
+
 }  // namespace quorvane::console

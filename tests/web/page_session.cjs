@@ -44,10 +44,13 @@ class PageSession {
   static async open(browser, siteUrl, viewport = { width: 1000, height: 700 }) {
     const page = await browser.newPage({ viewport });
     const errors = [];
+    const requested = [];
     page.on('pageerror', (error) => errors.push(error));
+    page.on('request', (request) => requested.push(request.url()));
     await page.goto(siteUrl);
     const session = new PageSession(page);
     session.errors = errors;
+    session.requested = requested;
     return session;
   }
 

@@ -27,7 +27,7 @@ function slopeInterceptCycle(x1, y1, x2, y2, equation) {
     `Enter second 'x' ${x2}`, `Enter second 'y' ${y2}`, '', equation, '', '', asked(texts.tryAgain)];
 }
 
-test('the page opens with the terminal focused and readable aloud', async (t) => {
+test('the page opens with the terminal focused and readable aloud, from its own site alone', async (t) => {
   const session = await openedPage(t);
   const state = await session.page.evaluate(() => ({
     focused: document.activeElement && document.activeElement.closest('#terminal') !== null,
@@ -38,6 +38,10 @@ test('the page opens with the terminal focused and readable aloud', async (t) =>
   assert.equal(state.screenReader, true);
   assert.ok(state.accessibleRows > 0);
   assert.deepEqual(session.errors, []);
+  const site = new URL(session.page.url()).origin;
+  const elsewhere = session.requested.filter((url) => new URL(url).origin !== site && !url.startsWith('data:'));
+  assert.deepEqual(elsewhere, []);
+  assert.ok(session.requested.some((url) => url.endsWith('/quorvane.wasm')));
 });
 
 test('a whole slope-intercept cycle, the clear on try-again, the end and a restart', async (t) => {

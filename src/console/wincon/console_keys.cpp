@@ -167,6 +167,7 @@ bool take_alt_release(KeyState& state) {
 }
 
 bool take_event(KeyState& state, const InputEvent& event) {
+    if (event.is_window_size_change) state.window_size_changed = true;
     if (!event.is_key) return false;
     if (event.key_down) {
         if (is_modifier_or_lock(event.virtual_key)) return false;

@@ -15,6 +15,9 @@ struct KeyState {
     bool special = false;
     bool alt_number_typing = false;
     unsigned char alt_number_code = 0;
+    // A change of the window's size came among the events, and the screen
+    // has not followed it yet.
+    bool window_size_changed = false;
 };
 
 using line_editing::KeyCode;
@@ -24,8 +27,8 @@ using line_editing::KeyCode;
 // a code of their own, and the Enter positions a normal 13 or 10.
 KeyCode remapped_scan_code(std::uint16_t scan_code, std::uint32_t control_state);
 
-// Takes input events until one is a key, without waiting. True when a code
-// is ready for read_key.
+// Takes input events until one is a key, without waiting, noting a change
+// of the window's size on the way. True when a code is ready for read_key.
 bool poll_key(KeyState& state, ConsoleServices& console);
 
 // Waits for a key and gives it as the line editor takes it.

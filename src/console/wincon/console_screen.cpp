@@ -9,15 +9,31 @@ namespace {
 
 constexpr unsigned char blank = 32;
 
+constexpr const char* window_hold_notice = "Press Enter to close this window.";
+
+// Keys are read in the code page the bytes are shown in, so that a typed
+// character shows as itself.
 void switch_code_page(ConsoleScreen& screen, ConsoleServices& console) {
     const unsigned previous = console.output_code_page();
+    const unsigned previous_input = console.input_code_page();
     console.set_output_code_page(console.system_code_page());
+    console.set_input_code_page(console.system_code_page());
     screen.switched_from_code_page = previous;
+    screen.switched_from_input_code_page = previous_input;
 }
 
+bool size_differs(const ConsoleWindow& window, const ConsoleWindow& now) {
+    return now.right - now.left != window.right - window.left || now.bottom - now.top != window.bottom - window.top;
+}
+
+// The window is followed when its size has changed, told by an event or
+// found at a display; a window only moved over the buffer (scrolled back
+// by the user) stays as it was, so output does not chase it.
 void take_cursor(ConsoleScreen& screen, ConsoleServices& console) {
     ScreenBufferInfo info{};
     console.read_screen_buffer_info(info);
+    if (screen.keys.window_size_changed || size_differs(screen.window, info.window)) screen.window = info.window;
+    screen.keys.window_size_changed = false;
     screen.cursor = info.cursor;
 }
 
@@ -62,7 +78,12 @@ class ConsoleLineScreen {
 public:
     ConsoleLineScreen(ConsoleScreen& screen, ConsoleServices& console) : screen_(screen), console_(console) {}
 
-    void write_character(unsigned char byte) { windows::write_character(screen_, console_, byte); }
+    // The echo of a key that came after a change of the window's size
+    // follows the new window, from where the console has the cursor now.
+    void write_character(unsigned char byte) {
+        if (screen_.keys.window_size_changed) take_cursor(screen_, console_);
+        windows::write_character(screen_, console_, byte);
+    }
     bool cursor_in_first_column() const { return screen_.cursor.column == screen_.window.left; }
 
     bool back_across_wrap(bool blank_the_cell) {
@@ -119,9 +140,24 @@ void clear_window(const ConsoleScreen& screen, ConsoleServices& console) {
 }
 
 void restore_code_page(ConsoleScreen& screen, ConsoleServices& console) {
-    if (screen.switched_from_code_page == 0) return;
-    console.set_output_code_page(screen.switched_from_code_page);
+    if (screen.switched_from_code_page != 0) console.set_output_code_page(screen.switched_from_code_page);
+    if (screen.switched_from_input_code_page != 0) console.set_input_code_page(screen.switched_from_input_code_page);
     screen.switched_from_code_page = 0;
+    screen.switched_from_input_code_page = 0;
+}
+
+void hold_window_after_report(ConsoleScreen& screen, ConsoleServices& console) {
+    if (console.attached_process_count() != 1) return;
+    take_cursor(screen, console);
+    for (const char* byte = window_hold_notice; *byte != '\0'; ++byte) {
+        write_character(screen, console, static_cast<unsigned char>(*byte));
+    }
+    write_character(screen, console, streams::carriage_return);
+    write_character(screen, console, streams::line_feed);
+    show_cursor(screen, console);
+    // Only Enter closes: the keys before it are not the program's to show.
+    const line_editing::KeyCode enter = line_editing::typed(line_editing::key_enter);
+    while (read_key(screen.keys, console) != enter) continue;
 }
 
 }  // namespace quorvane::console::windows

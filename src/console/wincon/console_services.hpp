@@ -34,8 +34,9 @@ inline constexpr std::uint32_t left_ctrl_held = 0x8;
 inline constexpr std::uint32_t shift_held = 0x10;
 inline constexpr std::uint32_t enhanced_key = 0x100;
 
-// One event of the console's input queue. Only key events carry meaning
-// here; every other kind arrives with is_key false.
+// One event of the console's input queue. Key events carry the key, in
+// the console's input code page; a change of the window's size is told by
+// its own flag; every other kind arrives with both flags false.
 struct InputEvent {
     bool is_key = false;
     bool key_down = false;
@@ -43,6 +44,7 @@ struct InputEvent {
     std::uint16_t scan_code = 0;
     unsigned char character = 0;
     std::uint32_t control_state = 0;
+    bool is_window_size_change = false;
 };
 
 // What the console screen layer asks of the console, each call one service
@@ -65,11 +67,17 @@ public:
     virtual unsigned output_code_page() = 0;
     virtual unsigned system_code_page() = 0;
     virtual void set_output_code_page(unsigned code_page) = 0;
+    // The code page of the characters that key events carry.
+    virtual unsigned input_code_page() = 0;
+    virtual void set_input_code_page(unsigned code_page) = 0;
     virtual int pending_input_events() = 0;
     virtual InputEvent read_input_event() = 0;
     // Returns once the input queue holds an event; uses no processor time
     // while it waits.
     virtual void wait_for_input() = 0;
+    // How many processes share the console, this one included; 0 when the
+    // console does not say.
+    virtual int attached_process_count() = 0;
 };
 
 }  // namespace quorvane::console::windows

@@ -31,6 +31,8 @@ void clear_console_window() { clear_window(screen, system_console()); }
 // left with the code page it had.
 void release_console_window() { restore_code_page(screen, system_console()); }
 
+void hold_console_window() { hold_window_after_report(screen, system_console()); }
+
 // Ctrl+C and Ctrl+Break end the run the way the system's own handler does,
 // with the exit code of an interrupted console program; the code page the
 // console had goes back first, since nothing of the run follows. Ending
@@ -38,7 +40,9 @@ void release_console_window() { restore_code_page(screen, system_console()); }
 // next handler would end the process with 0, as if the run had succeeded.
 BOOL WINAPI on_interrupt(DWORD) {
     const unsigned previous = screen.switched_from_code_page;
+    const unsigned previous_input = screen.switched_from_input_code_page;
     if (previous != 0) SetConsoleOutputCP(previous);
+    if (previous_input != 0) SetConsoleCP(previous_input);
     ExitProcess(interrupted_exit_code);
 }
 
@@ -48,7 +52,9 @@ ConsoleBinding bind_windows_console() {
     bind_screen(screen, system_console());
     SetConsoleCtrlHandler(on_interrupt, TRUE);
     open_standard_streams(open_on_console);
-    return {clear_console_window, release_console_window};
+    return {.clear_screen = clear_console_window,
+            .release = release_console_window,
+            .hold_after_report = hold_console_window};
 }
 
 }  // namespace quorvane::console::windows

@@ -47,6 +47,8 @@ public:
     unsigned output_code_page() override { return GetConsoleOutputCP(); }
     unsigned system_code_page() override { return GetACP(); }
     void set_output_code_page(unsigned code_page) override { SetConsoleOutputCP(code_page); }
+    unsigned input_code_page() override { return GetConsoleCP(); }
+    void set_input_code_page(unsigned code_page) override { SetConsoleCP(code_page); }
 
     int pending_input_events() override {
         DWORD count = 0;
@@ -59,6 +61,7 @@ public:
         DWORD taken = 0;
         InputEvent event{};
         if (!ReadConsoleInputA(input(), &record, 1, &taken) || taken != 1) return event;
+        if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) event.is_window_size_change = true;
         if (record.EventType != KEY_EVENT) return event;
         const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
         event.is_key = true;
@@ -71,6 +74,12 @@ public:
     }
 
     void wait_for_input() override { WaitForSingleObject(input(), INFINITE); }
+
+    // Room for two: enough to tell a console of its own from a shared one.
+    int attached_process_count() override {
+        DWORD processes[2] = {};
+        return static_cast<int>(GetConsoleProcessList(processes, 2));
+    }
 
 private:
     static HANDLE output() { return GetStdHandle(STD_OUTPUT_HANDLE); }

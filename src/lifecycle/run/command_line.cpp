@@ -40,6 +40,17 @@ constexpr option long_options[] = {
 // past it, so whatever follows an operand is never taken for an option.
 constexpr const char* short_options = "+";
 
+constexpr std::string_view exit_statuses =
+    "\n"
+    "Exit status:\n"
+    "  0        the run was ended with n and Enter (or the input ended there)\n"
+    "  2        an unknown argument\n"
+    "  100      the input ended before the dialogue had its answer\n"
+    "  101      standard output refused a write\n"
+    "  106      text that is not a number where a number was asked for\n"
+    "  200-255  a fault such as division by zero or floating-point overflow\n"
+    "Every status from 100 on comes with a run-time error report.\n";
+
 constexpr std::string_view version_text =
     "quorvane " QUORVANE_VERSION "\n"
     "Copyright (c) 2026 the quorvane developers\n"
@@ -93,7 +104,9 @@ void write_argument_on_one_line(std::string_view argument) {
 }
 
 [[noreturn]] void show_usage() {
-    write_lines(standard_output, usage_text);
+    write_lines(standard_output, usage_opening);
+    write_lines(standard_output, exit_statuses);
+    write_lines(standard_output, usage_closing);
     ::_exit(status_done);
 }
 

@@ -45,6 +45,9 @@ volatile std::sig_atomic_t exiting = 0;
     // A report stream that does not flush line by line keeps all of its text
     // until this point.
     streams::pass_on_held_output(report_stream());
+    // A console window that closes with the process is held open until the
+    // report has been read.
+    if (recorded_error.location != nullptr) console::hold_after_report();
     // Nothing to release: the program holds no memory of its own. From here
     // a fault ends the process the system's way.
     remove_fault_handler();

@@ -8,8 +8,10 @@ namespace quorvane::lifecycle {
 // usage text, the end of each line the program writes there, and the
 // system's own way of asking a program for help, if it has one.
 
-// Lines ended with '\n'; written with the system's line end.
-extern const std::string_view usage_text;
+// The usage text before the exit statuses, which every system shares, and
+// after them; lines ended with '\n', written with the system's line end.
+extern const std::string_view usage_opening;
+extern const std::string_view usage_closing;
 
 extern const std::string_view text_line_end;
 

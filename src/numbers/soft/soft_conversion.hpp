@@ -25,10 +25,15 @@ inline constexpr std::int32_t double_all_ones = 0x7ff;
 inline constexpr std::uint64_t double_fraction = (std::uint64_t{1} << 52) - 1;
 inline constexpr std::uint64_t double_quiet_bit = std::uint64_t{1} << 51;
 
-// The compiler's own bit cast: not every standard library the program is
-// built with has std::bit_cast yet.
+// The compilers' own bit cast: the libc++ of the web build's emscripten
+// has no std::bit_cast yet.
+template <typename To, typename From>
+constexpr To bits_as(From value) {
+    return __builtin_bit_cast(To, value);
+}
+
 constexpr Outcome from_double(double value) {
-    const auto bits = __builtin_bit_cast(std::uint64_t, value);
+    const auto bits = bits_as<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & double_fraction;
@@ -71,7 +76,7 @@ struct DoubleOutcome {
 };
 
 constexpr double double_of(bool negative, std::uint64_t field, std::uint64_t fraction) {
-    return __builtin_bit_cast(double, (negative ? std::uint64_t{1} << 63 : 0) | (field << 52) | fraction);
+    return bits_as<double>((negative ? std::uint64_t{1} << 63 : 0) | (field << 52) | fraction);
 }
 
 constexpr DoubleOutcome to_double(SoftExtended x) {

@@ -28,30 +28,46 @@ std::string shell_terminal_state(TmuxSession& session, const std::string& name) 
     return state;
 }
 
+// Starts the program from the shell at its prompt and types the keys at
+// the first question. Gives the shell's `stty -g` from before the start,
+// empty when the program did not come up.
+std::string start_from_shell(TmuxSession& session, const std::string& typed) {
+    if (!session.wait_for_row("$")) return "";
+    const std::string before = shell_terminal_state(session, "stty.before");
+    session.type(std::string("'") + QUORVANE_BINARY + "'\r");
+    if (!session.wait_for_row(asked(form_question))) return "";
+    session.type(typed);
+    if (!session.wait_for_row(form_question + typed)) return "";
+    return before;
+}
+
+// Stops the program from outside and gives the shell's `stty -g` while it
+// is stopped, then brings it back with fg, which shows the typed part again
+// where the cursor is; empty when either did not happen.
+std::string stop_and_bring_back(TmuxSession& session, int pid, const std::string& name, const std::string& typed) {
+    ::kill(pid, SIGTSTP);
+    if (!session.wait_until([&] { return process_state(pid) == 'T'; })) return "";
+    const std::string stopped = shell_terminal_state(session, name);
+    session.type("fg\r");
+    const bool back = session.wait_until([&] {
+        const Rows rows = session.screen();
+        const std::pair<int, int> cursor = session.cursor();
+        return cursor.second >= 0 && rows[static_cast<std::size_t>(cursor.second)] == typed &&
+               cursor.first == static_cast<int>(typed.size());
+    });
+    return back ? stopped : "";
+}
+
 TEST_F(TerminalJobControl, AStopFromOutsideGivesTheShellItsTerminalAndFgTakesItBack) {
     const std::unique_ptr<TmuxSession> session = TmuxSession::interactive_shell(80, 24);
-    ASSERT_TRUE(session->wait_for_row("$"));
-    const std::string before = shell_terminal_state(*session, "stty.before");
-    ASSERT_FALSE(before.empty());
-    session->type(std::string("'") + QUORVANE_BINARY + "'\r");
-    ASSERT_TRUE(session->wait_for_row(asked(form_question)));
-    session->type("yx");
-    ASSERT_TRUE(session->wait_for_row(form_question + "yx"));
-
+    const std::string before = start_from_shell(*session, "yx");
+    ASSERT_FALSE(before.empty()) << dump(session->screen());
     const int pid = session->program_pid();
     ASSERT_GT(pid, 0);
-    ::kill(pid, SIGTSTP);
-    ASSERT_TRUE(session->wait_until([&] { return process_state(pid) == 'T'; }));
-    EXPECT_EQ(shell_terminal_state(*session, "stty.stopped"), before);
+    EXPECT_EQ(stop_and_bring_back(*session, pid, "stty.stopped", "yx"), before) << dump(session->screen());
 
-    // Back in the foreground the typed part stands again where the cursor
-    // is, and editing goes on there: Backspace takes the x, Enter the y.
-    session->type("fg\r");
-    ASSERT_TRUE(session->wait_until([&] {
-        const Rows rows = session->screen();
-        const std::pair<int, int> cursor = session->cursor();
-        return cursor.second >= 0 && rows[static_cast<std::size_t>(cursor.second)] == "yx" && cursor.first == 2;
-    })) << dump(session->screen());
+    // Editing goes on where the typed part stands again: Backspace takes
+    // the x, Enter the y.
     session->type("\x7f");
     ASSERT_TRUE(session->wait_until([&] { return session->cursor().first == 1; })) << dump(session->screen());
     answer(*session, "", first_x_asked);
@@ -66,29 +82,12 @@ TEST_F(TerminalJobControl, AStopFromOutsideGivesTheShellItsTerminalAndFgTakesItB
 // the shell had it.
 TEST_F(TerminalJobControl, UnderDashEachOfTwoStopsLeavesTheShellsTerminal) {
     const std::unique_ptr<TmuxSession> session = TmuxSession::interactive_shell(80, 24, "dash -i");
-    ASSERT_TRUE(session->wait_for_row("$"));
-    const std::string before = shell_terminal_state(*session, "stty.before");
-    ASSERT_FALSE(before.empty());
-    session->type(std::string("'") + QUORVANE_BINARY + "'\r");
-    ASSERT_TRUE(session->wait_for_row(asked(form_question)));
-    session->type("y");
-    ASSERT_TRUE(session->wait_for_row(form_question + "y"));
+    const std::string before = start_from_shell(*session, "y");
+    ASSERT_FALSE(before.empty()) << dump(session->screen());
     const int pid = session->program_pid();
     ASSERT_GT(pid, 0);
-
-    for (const char* stop : {"stty.first_stop", "stty.second_stop"}) {
-        SCOPED_TRACE(stop);
-        ::kill(pid, SIGTSTP);
-        ASSERT_TRUE(session->wait_until([&] { return process_state(pid) == 'T'; }));
-        EXPECT_EQ(shell_terminal_state(*session, stop), before);
-        // Back in the foreground, the typed part stands again at the cursor.
-        session->type("fg\r");
-        ASSERT_TRUE(session->wait_until([&] {
-            const Rows rows = session->screen();
-            const std::pair<int, int> cursor = session->cursor();
-            return cursor.second >= 0 && rows[static_cast<std::size_t>(cursor.second)] == "y" && cursor.first == 1;
-        })) << dump(session->screen());
-    }
+    EXPECT_EQ(stop_and_bring_back(*session, pid, "stty.first_stop", "y"), before) << dump(session->screen());
+    EXPECT_EQ(stop_and_bring_back(*session, pid, "stty.second_stop", "y"), before) << dump(session->screen());
 
     answer(*session, "", std::string(dialogue_texts::first_x_prompt).substr(0, 15));
     session->type("\x03");

@@ -56,6 +56,62 @@ TEST(WindowsConsoleScreen, SwitchesToTheSystemCodePageOnlyWhileItDraws) {
     EXPECT_EQ(s.console.code_page, FakeConsole::own_code_page);
 }
 
+// Keys come in the console's input code page; the echo is shown in the
+// system's. Both are the same while a line is typed, so a typed letter is
+// stored and shown as itself, and both are given back after.
+TEST(WindowsLineEntry, ReadsKeysInTheCodePageItShowsThemIn) {
+    Screen s(10, 3);
+    type(s.console, "\xe9t\xe9\r");
+    EXPECT_EQ(s.enter_line(), "\xe9t\xe9\r\n");
+    EXPECT_EQ(s.console.row_text(0), "\xe9t\xe9.......");
+    EXPECT_EQ(s.console.code_page, FakeConsole::own_code_page);
+    EXPECT_EQ(s.console.input_page, FakeConsole::own_code_page);
+}
+
+// A window made narrower is followed from the next echo on, and from the
+// next display, as a terminal follows its size: nothing is written past
+// the new edge.
+TEST(WindowsLineEntry, FollowsAChangeOfTheWindowsSize) {
+    Screen s(10, 4);
+    type(s.console, "ab");
+    s.console.events.push_back({});  // a focus event, say: it is dropped
+    s.console.resize(4, 4);
+    type(s.console, "cdef\r");
+    EXPECT_EQ(s.enter_line(), "abcdef\r\n");
+    EXPECT_EQ(s.console.row_text(0), "abcd");
+    EXPECT_EQ(s.console.row_text(1), "ef..");
+    EXPECT_EQ(s.console.cursor_row, 2);
+
+    s.console.resize(6, 4);
+    s.show("123456789");
+    EXPECT_EQ(s.console.row_text(2), "123456");
+    EXPECT_EQ(s.console.row_text(3), "789...");
+}
+
+// Only a console of its own is held open after a report, with one line
+// that says so; sharing the console with a command prompt, the run ends
+// at once, as it always has.
+TEST(WindowsConsoleScreen, HoldsAWindowOfItsOwnOpenAfterAReportUntilEnter) {
+    Screen alone(40, 4);
+    alone.console.attached_processes = 1;
+    alone.console.cursor_row = 1;
+    type(alone.console, "x\r");
+    type(alone.console, "y");
+    windows::hold_window_after_report(alone.screen, alone.console);
+    const std::string notice = "Press Enter to close this window.";
+    EXPECT_EQ(alone.console.row_text(1), notice + std::string(40 - notice.size(), '.'));
+    EXPECT_EQ(alone.console.row_text(2), std::string(40, '.')) << "the keys are not echoed";
+    EXPECT_EQ(alone.console.cursor_row, 2);
+    EXPECT_EQ(alone.console.events.size(), 3u) << "the events after the Enter stay";
+
+    Screen shared(40, 4);
+    shared.console.cursor_row = 1;
+    type(shared.console, "x\r");
+    windows::hold_window_after_report(shared.screen, shared.console);
+    EXPECT_EQ(shared.console.row_text(1), std::string(40, '.'));
+    EXPECT_EQ(shared.console.events_read, 0);
+}
+
 TEST(WindowsConsoleScreen, WrapsAtOnceAtTheRightEdgeAndScrollsAtTheBottom) {
     Screen s(4, 2);
     s.show("abcd");
@@ -176,6 +232,9 @@ const EditingCase editing_cases[] = {
      "\t\r\n", "\t         "},
     {"an Alt-number 13 ends the line", [](FakeConsole& c) { type(c, "x"); type_alt_number(c, "13"); }, "x\r\n",
      "x         "},
+    {"two Alt-number codes on one line: 65 then 66 types AB",
+     [](FakeConsole& c) { type_alt_number(c, "65"); type_alt_number(c, "66"); type(c, "\r"); }, "AB\r\n",
+     "AB        "},
     {"Ctrl+Enter stores a line feed, which moves the echo down a row",
      [](FakeConsole& c) {
          c.events.push_back(key_down('\n', scan_enter, windows::left_ctrl_held));

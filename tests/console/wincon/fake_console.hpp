@@ -59,11 +59,39 @@ public:
     unsigned output_code_page() override { return code_page; }
     unsigned system_code_page() override { return system_page; }
     void set_output_code_page(unsigned page) override { code_page = page; }
+    unsigned input_code_page() override { return input_page; }
+    void set_input_code_page(unsigned page) override { input_page = page; }
     int pending_input_events() override { return static_cast<int>(events.size()); }
+    // The characters of the events are queued as typed, in code page 1252;
+    // the console gives them in its input code page, as the system's does:
+    // in its own page the accented letters have other bytes.
     InputEvent read_input_event() override {
-        const InputEvent event = events.front();
+        InputEvent event = events.front();
         events.pop_front();
+        if (input_page != system_page) event.character = in_own_code_page(event.character);
+        ++events_read;
         return event;
+    }
+    int attached_process_count() override { return attached_processes; }
+
+    // The window made narrower or wider, as a user dragging its edge does:
+    // the console tells it with an event.
+    void resize(int columns, int rows) {
+        std::string characters(static_cast<std::size_t>(columns * rows), '.');
+        std::vector<std::uint16_t> attributes(static_cast<std::size_t>(columns * rows), 0x07);
+        for (int row = 0; row < rows && row < rows_; ++row) {
+            for (int column = 0; column < columns && column < columns_; ++column) {
+                characters[static_cast<std::size_t>(row * columns + column)] = characters_[index(column, row)];
+                attributes[static_cast<std::size_t>(row * columns + column)] = attributes_[index(column, row)];
+            }
+        }
+        columns_ = columns;
+        rows_ = rows;
+        characters_ = characters;
+        attributes_ = attributes;
+        InputEvent resized{};
+        resized.is_window_size_change = true;
+        events.push_back(resized);
     }
     // The real console waits here for the next key; the fake has none to
     // give, so a test that runs out of keys fails instead of hanging.
@@ -78,6 +106,9 @@ public:
     int cursor_column = 0;
     int cursor_row = 0;
     unsigned code_page = own_code_page;
+    unsigned input_page = own_code_page;
+    int attached_processes = 2;
+    int events_read = 0;
     bool query_fails = false;
     int scrolls = 0;
     int waits = 0;
@@ -85,6 +116,15 @@ public:
     std::deque<InputEvent> events;
 
 private:
+    // The few letters the tests type, from code page 1252 to 437.
+    static unsigned char in_own_code_page(unsigned char typed) {
+        switch (typed) {
+            case 0xE9: return 0x82;  // e acute
+            case 0xFC: return 0x81;  // u diaeresis
+            default: return typed < 0x80 ? typed : '?';
+        }
+    }
+
     bool inside(int column, int row) const { return column >= 0 && column < columns_ && row >= 0 && row < rows_; }
     std::size_t index(int column, int row) const { return static_cast<std::size_t>(row * columns_ + column); }
 

@@ -2,7 +2,8 @@
 # The Windows program in Wine's console inside an 80x24 tmux pane, typed
 # into with send-keys and read with capture-pane: a whole cycle of each
 # road, the editing keys, the wrap at the right edge, the clear on
-# try-again, and no processor time while it waits at a prompt.
+# try-again, no processor time while it waits at a prompt, a typed letter
+# shown as itself, and a stop's report held on the screen until Enter.
 #
 # Wine's console differs from the system's here: it reads the terminal only
 # while the program waits on the input handle, and tmux's Home and End
@@ -83,6 +84,10 @@ wine "$program"
 echo "EXIT=\$?"
 wine "$program"
 echo "INTERRUPTED=\$?"
+while [ ! -f "$work/stop" ]; do sleep 0.1; done
+clear
+wine "$program"
+echo "STOPPED=\$?"
 sleep 600
 PANE
 tmux -L "$socket" -f /dev/null new-session -d -s quorvane -x 80 -y 24 "sh $work/pane.sh"
@@ -90,6 +95,12 @@ tmux -L "$socket" -f /dev/null new-session -d -s quorvane -x 80 -y 24 "sh $work/
 # The slope-intercept road, with Backspace, Esc, Left and Right on the way.
 wait_for "Point Slope (P)?" || exit 1
 expect_row 0 "Quorvane"
+# Keys are read in the code page they are shown in: an e acute typed shows
+# as itself, and Backspace takes it again.
+keys -l "$(printf '\303\251')"
+wait_for_row 4 "What form would you like to use Y-Intercept (Y) or Point Slope (P)? $(printf '\303\251')" || exit 1
+keys BSpace
+wait_for_row 4 "What form would you like to use Y-Intercept (Y) or Point Slope (P)?" || exit 1
 keys Y Enter
 wait_for "Enter first 'x'" || exit 1
 
@@ -163,6 +174,28 @@ keys C-c
 wait_for "INTERRUPTED=" || exit 1
 # The shell's line follows the question on its row and may wrap.
 if ! pane | tr -d '\n' | grep -F "INTERRUPTED=58" >/dev/null; then fail "exit code after Ctrl+C"; fi
+
+# A stop in a console that belongs to the program alone, as Wine's is here:
+# after the report one line says so, and the program ends only at Enter.
+touch "$work/stop"
+tries=0
+while pane | grep -F "INTERRUPTED=" >/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -gt 100 ] && { fail "the pane was not cleared for the third run"; exit 1; }
+    sleep 0.2
+done
+wait_for "Point Slope (P)?" || exit 1
+keys y Enter
+wait_for "Enter first 'x'" || exit 1
+keys a b c Enter
+wait_for "Press Enter to close this window." || exit 1
+row 6 | grep -Eq '^Runtime error 106 at [$][0-9A-F]{8}$' || fail "no report on row 6"
+expect_row 10 "Press Enter to close this window."
+sleep 1
+if pane | grep -F "STOPPED=" >/dev/null; then fail "the program ended before Enter"; fi
+keys Enter
+wait_for "STOPPED=" || exit 1
+if ! pane | grep -x "STOPPED=106" >/dev/null; then fail "exit code after the stop"; fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "Wine console session: every check passed"

@@ -16,7 +16,7 @@ namespace {
 
 // More than the longest walk, with room for the frames of the stop itself
 // and of the report inside it.
-constexpr int most_locations = frames_shown_elsewhere + 64;
+constexpr int most_locations = backtrace_lines_elsewhere + 64;
 std::uint32_t stack_locations[most_locations];
 
 std::uint32_t location_value(const void* location) {
@@ -31,17 +31,16 @@ std::uint32_t location_value(const void* location) {
 // the entry point, with the same limits as everywhere.
 void walk_error_backtrace(const void* error_location, const void*, bool to_character_device,
                           BacktraceLineWriter write_line) {
-    const int frame_limit = to_character_device ? frames_shown_on_character_device : frames_shown_elsewhere;
+    const int line_limit = to_character_device ? backtrace_lines_on_character_device : backtrace_lines_elsewhere;
     const int count = quorvane_code_locations(stack_locations, most_locations);
     const std::uint32_t entry = location_value(entry_point_location());
     int index = 0;
     while (index < count && stack_locations[index] != location_value(error_location)) ++index;
-    int walked = 0;
-    for (++index; index < count; ++index) {
+    int written = 0;
+    for (++index; index < count && written < line_limit; ++index) {
         if (stack_locations[index] == entry) return;
         write_line(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(stack_locations[index])));
-        ++walked;
-        if (walked > frame_limit) return;
+        ++written;
     }
 }
 

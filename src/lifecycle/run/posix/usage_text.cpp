@@ -2,7 +2,7 @@
 
 namespace quorvane::lifecycle {
 
-const std::string_view usage_text =
+const std::string_view usage_opening =
     "Usage: quorvane [--help | --version]\n"
     "\n"
     "Asks for two points and prints the equation of the straight line through\n"
@@ -16,16 +16,9 @@ const std::string_view usage_text =
     "\n"
     "Options (a unique abbreviation such as --vers is taken too):\n"
     "  --help     show this text and exit\n"
-    "  --version  show the version, the copyright and the licence, and exit\n"
-    "\n"
-    "Exit status:\n"
-    "  0        the run was ended with n and Enter (or the input ended there)\n"
-    "  2        an unknown argument\n"
-    "  100      the input ended before the dialogue had its answer\n"
-    "  101      standard output refused a write\n"
-    "  106      text that is not a number where a number was asked for\n"
-    "  200-255  a fault such as division by zero or floating-point overflow\n"
-    "Every status from 100 on comes with a run-time error report.\n"
+    "  --version  show the version, the copyright and the licence, and exit\n";
+
+const std::string_view usage_closing =
     "\n"
     "The manual page, man quorvane, describes the whole dialogue.\n";
 

@@ -4,7 +4,7 @@ namespace quorvane::lifecycle {
 
 // Windows users read this in a console window or in a file of their own:
 // Windows words, no manual page, no Unix shell.
-const std::string_view usage_text =
+const std::string_view usage_opening =
     "Usage: quorvane.exe [--help | /? | --version]\n"
     "\n"
     "Asks for two points and prints the equation of the straight line through\n"
@@ -19,18 +19,11 @@ const std::string_view usage_text =
     "\n"
     "Options (a unique abbreviation such as --vers is taken too):\n"
     "  --help, /?  show this text and exit\n"
-    "  --version   show the version, the copyright and the licence, and exit\n"
-    "\n"
-    "Exit status:\n"
-    "  0        the run was ended with n and Enter (or the input ended there)\n"
-    "  2        an unknown argument\n"
-    "  100      the input ended before the dialogue had its answer\n"
-    "  101      standard output refused a write\n"
-    "  106      text that is not a number where a number was asked for\n"
-    "  200-255  a fault such as division by zero or floating-point overflow\n"
-    "Every status from 100 on comes with a run-time error report. Ctrl+C ends\n"
-    "the program at once with the system's own status, 0xC000013A, and no\n"
-    "report.\n"
+    "  --version   show the version, the copyright and the licence, and exit\n";
+
+const std::string_view usage_closing =
+    "Ctrl+C ends the program at once with the system's own status, 0xC000013A,\n"
+    "and no report.\n"
     "\n"
     "README.txt, next to the program, describes the whole dialogue.\n";
 
