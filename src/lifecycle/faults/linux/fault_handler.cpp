@@ -8,7 +8,7 @@
 
 #include "lifecycle/faults/guarded_read.hpp"
 #include "lifecycle/faults/linux/fault_numbers.hpp"
-#include "lifecycle/faults/linux/signal_context.hpp"
+#include "lifecycle/faults/linux/saved_registers.hpp"
 #include "lifecycle/faults/stack_switch_notice.hpp"
 #include "lifecycle/run/floating_point_setup.hpp"
 #include "lifecycle/run/program_exit.hpp"

@@ -1,4 +1,4 @@
-#include "lifecycle/faults/linux/signal_context.hpp"
+#include "lifecycle/faults/linux/saved_registers.hpp"
 
 namespace quorvane::lifecycle {
 

@@ -1,4 +1,4 @@
-#include "lifecycle/faults/linux/signal_context.hpp"
+#include "lifecycle/faults/linux/saved_registers.hpp"
 
 #include <asm/prctl.h>
 #include <signal.h>
