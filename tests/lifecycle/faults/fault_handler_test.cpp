@@ -12,6 +12,7 @@
 #include "support/fault_routines.hpp"
 #include "support/report_shape.hpp"
 #include "support/routine_as_program.hpp"
+#include "support/stop_in_routine.hpp"
 
 // Each fault is raised in a child that starts the way the program does: the
 // fault handler, the system layer, then a routine entered as the outermost
@@ -37,17 +38,7 @@ constexpr std::uint32_t longest_routine = 256;
 TEST(FaultHandler, EachFaultStopsWithItsNumberAtTheFaultingRoutine) {
     std::vector<FaultRoutine> faults{{"access violation", access_violation, 216}};
     for (const FaultRoutine& fault : processor_faults()) faults.push_back(fault);
-    for (const FaultRoutine& fault : faults) {
-        SCOPED_TRACE(fault.what);
-        const ChildRun run = run_as_program(fault.routine);
-        EXPECT_EQ(run.exit_code, fault.number);
-        const ReportShape report = report_shape(run.output);
-        ASSERT_TRUE(report.found) << run.output;
-        EXPECT_EQ(report.before, "");
-        EXPECT_EQ(report.number, fault.number);
-        EXPECT_TRUE(lies_in(report.location, fault.routine, longest_routine)) << report.location;
-        EXPECT_EQ(report.backtrace.size(), 1u);
-    }
+    for (const FaultRoutine& fault : faults) expect_stop_in_routine(fault, longest_routine);
 }
 
 [[gnu::noinline]] int recurse() {

@@ -12,6 +12,7 @@
 #include "support/fault_routines.hpp"
 #include "support/report_shape.hpp"
 #include "support/routine_as_program.hpp"
+#include "support/stop_in_routine.hpp"
 
 // The software extended arithmetic's stops, each in a child that starts the
 // way the program does and enters a routine as the outermost frame: the
@@ -76,16 +77,8 @@ constexpr std::uint32_t longest_routine = 4096;
 
 TEST(ArithmeticFaultStop, EachFaultStopsWithItsNumberInTheRoutineThatComputed) {
     for (const FaultRoutine& stop : stops) {
-        SCOPED_TRACE(stop.what);
-        const ChildRun run = run_as_program(stop.routine);
-        EXPECT_EQ(run.exit_code, stop.number);
-        const ReportShape report = report_shape(run.output);
-        ASSERT_TRUE(report.found) << run.output;
-        EXPECT_EQ(report.before, "");
-        EXPECT_EQ(report.number, stop.number);
-        EXPECT_TRUE(lies_in(report.location, stop.routine, longest_routine)) << report.location;
-        EXPECT_EQ(report.backtrace.size(), 1u);
-        EXPECT_EQ(run_as_program(stop.routine).output, run.output) << "the same report on every run";
+        const ChildRun run = expect_stop_in_routine(stop, longest_routine);
+        EXPECT_EQ(run_as_program(stop.routine).output, run.output) << stop.what << ": the same report on every run";
     }
 }
 
