@@ -24,3 +24,10 @@ add_test(NAME page_picture_in_chromium
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_picture_test.cjs)
 set_tests_properties(page_picture_in_chromium PROPERTIES TIMEOUT 600
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")
+
+# The Node.js program's standard output made non-blocking by its parent,
+# left by its reader, and closed before the start.
+add_test(NAME node_program_output
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/node_output_test.cjs)
+set_tests_properties(node_program_output PROPERTIES TIMEOUT 300
+  ENVIRONMENT "QUORVANE_NODE_PROGRAM=$<TARGET_FILE:quorvane_node>;QUORVANE_NATIVE_PROGRAM=${QUORVANE_NATIVE_PROGRAM}")

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "console/descriptors/posix/descriptor_wait.hpp"
+#include "console/descriptors/descriptor_wait.hpp"
 
 namespace quorvane::console {
 
