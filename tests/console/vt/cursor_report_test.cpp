@@ -35,6 +35,7 @@ TEST(CursorReport, AReplyIsDigitsAndSemicolonsUpToR) {
         {"\x1b[12R", CursorReply::Kind::broken, 0, 5},
         {"\x1b[1;2;3R", CursorReply::Kind::broken, 0, 8},
         {"\x1b[1;2D", CursorReply::Kind::broken, 0, 5},
+        {"\x1b[7;R", CursorReply::Kind::broken, 0, 5},
         {"\x1b[;5R", CursorReply::Kind::none, 0, 0},
         {"12;5R", CursorReply::Kind::none, 0, 0},
     };
