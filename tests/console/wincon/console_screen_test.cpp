@@ -88,6 +88,22 @@ TEST(WindowsLineEntry, FollowsAChangeOfTheWindowsSize) {
     EXPECT_EQ(s.console.row_text(3), "789...");
 }
 
+// The window made narrower while a line is being typed: the echo of the
+// keys after it wraps at the new edge.
+TEST(WindowsLineEntry, FollowsAWindowMadeNarrowerInTheMiddleOfALine) {
+    Screen s(10, 3);
+    s.show("P>");
+    type(s.console, "abc");
+    s.console.resize_when_read(6, 3);
+    type(s.console, "defg\r");
+    EXPECT_EQ(s.enter_line(), "abcdefg\r\n");
+    EXPECT_EQ(s.console.row_text(0), "P>abcd");
+    EXPECT_EQ(s.console.row_text(1), "efg...");
+    EXPECT_EQ(s.console.cursor_row, 2);
+    EXPECT_EQ(s.console.cells_written_outside, 0);
+    EXPECT_EQ(s.console.cursor_set_outside, 0);
+}
+
 // Only a console of its own is held open after a report, with one line
 // that says so; sharing the console with a command prompt, the run ends
 // at once, as it always has.
@@ -285,6 +301,18 @@ TEST(WindowsLineEntry, StepsBackAcrossTheWrap) {
     EXPECT_EQ(moving.enter_line(), "cdXf\r\n");
     EXPECT_EQ(moving.console.row_text(0), "abcdX");
     EXPECT_EQ(moving.console.row_text(1), "f....");
+}
+
+// In the top row there is no row above to step back to, even when the
+// row the line began on has scrolled away: the cursor stays in the window.
+TEST(WindowsLineEntry, StepsBackAcrossTheWrapNeverAboveTheTopRow) {
+    Screen s(5, 1);
+    type(s.console, "abcde\bX");
+    press(s.console, scan_left);
+    type(s.console, "\r");
+    EXPECT_EQ(s.enter_line(), "abcdX\r\n");
+    EXPECT_EQ(s.console.cursor_set_outside, 0);
+    EXPECT_EQ(s.console.cells_written_outside, 0);
 }
 
 TEST(WindowsLineEntry, KeepsAtMost254BytesAndEnterStillEnds) {

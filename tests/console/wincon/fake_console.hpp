@@ -4,6 +4,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/wincon/console_services.hpp"
@@ -31,7 +32,10 @@ public:
         info = {{0, 0, columns_ - 1, rows_ - 1}, {cursor_column, cursor_row}, attribute};
     }
     void write_cell(int column, int row, unsigned char byte, std::uint16_t cell_attribute) override {
-        if (!inside(column, row)) return;
+        if (!inside(column, row)) {
+            ++cells_written_outside;
+            return;
+        }
         code_pages_seen_while_writing.push_back(code_page);
         characters_[index(column, row)] = static_cast<char>(byte);
         attributes_[index(column, row)] = cell_attribute;
@@ -53,6 +57,7 @@ public:
         }
     }
     void set_cursor(int column, int row) override {
+        if (!inside(column, row)) ++cursor_set_outside;
         cursor_column = column;
         cursor_row = row;
     }
@@ -68,6 +73,10 @@ public:
     InputEvent read_input_event() override {
         InputEvent event = events.front();
         events.pop_front();
+        if (event.is_window_size_change && !sizes_when_read.empty()) {
+            change_size(sizes_when_read.front().first, sizes_when_read.front().second);
+            sizes_when_read.pop_front();
+        }
         if (input_page != system_page) event.character = in_own_code_page(event.character);
         ++events_read;
         return event;
@@ -77,6 +86,20 @@ public:
     // The window made narrower or wider, as a user dragging its edge does:
     // the console tells it with an event.
     void resize(int columns, int rows) {
+        change_size(columns, rows);
+        InputEvent resized{};
+        resized.is_window_size_change = true;
+        events.push_back(resized);
+    }
+    // The same, but the window changes only when the program reads the
+    // event: in the middle of a line, after the keys queued before it.
+    void resize_when_read(int columns, int rows) {
+        sizes_when_read.emplace_back(columns, rows);
+        InputEvent resized{};
+        resized.is_window_size_change = true;
+        events.push_back(resized);
+    }
+    void change_size(int columns, int rows) {
         std::string characters(static_cast<std::size_t>(columns * rows), '.');
         std::vector<std::uint16_t> attributes(static_cast<std::size_t>(columns * rows), 0x07);
         for (int row = 0; row < rows && row < rows_; ++row) {
@@ -89,9 +112,6 @@ public:
         rows_ = rows;
         characters_ = characters;
         attributes_ = attributes;
-        InputEvent resized{};
-        resized.is_window_size_change = true;
-        events.push_back(resized);
     }
     // The real console waits here for the next key; the fake has none to
     // give, so a test that runs out of keys fails instead of hanging.
@@ -112,6 +132,10 @@ public:
     bool query_fails = false;
     int scrolls = 0;
     int waits = 0;
+    // Nothing is ever written, nor the cursor set, outside the window.
+    int cells_written_outside = 0;
+    int cursor_set_outside = 0;
+    std::deque<std::pair<int, int>> sizes_when_read;
     std::vector<unsigned> code_pages_seen_while_writing;
     std::deque<InputEvent> events;
 
