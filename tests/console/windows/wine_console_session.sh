@@ -3,7 +3,8 @@
 # into with send-keys and read with capture-pane: a whole cycle of each
 # road, the editing keys, the wrap at the right edge, the clear on
 # try-again, no processor time while it waits at a prompt, a typed letter
-# shown as itself, and a stop's report held on the screen until Enter.
+# shown as itself, typed characters given the bytes of the other consoles'
+# table, and a stop's report held on the screen until Enter.
 #
 # Wine's console differs from the system's here: it reads the terminal only
 # while the program waits on the input handle, and tmux's Home and End
@@ -76,6 +77,27 @@ program_ticks() {
     echo none
 }
 
+# The UTF-8 bytes of a character of the Basic Multilingual Plane, by its
+# hexadecimal code.
+utf8_of() {
+    code=$((0x$1))
+    if [ "$code" -lt 128 ]; then
+        printf "\\$(printf %o "$code")"
+    elif [ "$code" -lt 2048 ]; then
+        printf "\\$(printf %o $((0xC0 | code >> 6)))\\$(printf %o $((0x80 | (code & 0x3F))))"
+    else
+        printf "\\$(printf %o $((0xE0 | code >> 12)))\\$(printf %o $((0x80 | ((code >> 6) & 0x3F))))\\$(printf %o $((0x80 | (code & 0x3F))))"
+    fi
+}
+# What the table of the other consoles gives for a character, shown as
+# the console shows that byte of code page 1252: '?' when it has none.
+table="$(dirname "$0")/../../../src/console/vt/code_page_1252_table.inc"
+shown_by_table() {
+    byte=$(grep -i "^{0x$1, " "$table" | sed 's/.*, 0x\(..\)}.*/\1/')
+    [ -n "$byte" ] || byte=3F
+    printf "\\$(printf %o "0x$byte")" | iconv -f CP1252 -t UTF-8
+}
+
 # The trap keeps the pane's shell alive through Ctrl+C.
 cat >"$work/pane.sh" <<PANE
 trap : INT
@@ -112,13 +134,29 @@ if [ "$before" = none ] || [ $((after - before)) -gt 1 ]; then
     fail "processor time while waiting: $before then $after ticks"
 fi
 
+# The console's own conversion of typed characters and the table every
+# other console uses agree: the page's own characters, those it maps to a
+# nearest one (minus sign, hyphen, fullwidth digit and letter, letters with
+# marks, Greek alpha, symbols) and some it has nothing for.
+sample="00E9 20AC 2013 0152 00BD 2122 2212 2010 FF13 FF21 0100 0131 2044 2032 03B1 01C0 0261 2264 221E FF5E 02BC 0416 65E5 2192"
+typed="" expected=""
+for code in $sample; do
+    typed="$typed$(utf8_of "$code")"
+    expected="$expected$(shown_by_table "$code")"
+done
+keys -l "$typed"
+wait_for_row 5 "Enter first 'x' $expected" || exit 1
+keys C-y
+wait_for_row 5 "Enter first 'x'" || exit 1
+
 keys 1 2 BSpace 3 ; sleep 0.3         # 13
 keys Enter
 wait_for "Enter first 'y'" || exit 1
 # Wine gives Esc without its character 27, so it counts as a special key
 # that line entry ignores; Ctrl+Y, the other key that erases the line,
 # comes through whole.
-keys 9 9 Escape; sleep 1; keys C-y 5 Enter   # 5
+# A typographic minus is the minus it looks like: -3.
+keys 9 9 Escape; sleep 1; keys C-y; keys -l "$(utf8_of 2212)3"; keys Enter   # -3
 wait_for "Enter second 'x'" || exit 1
 keys 3 7 Left 3 Enter                # 33
 wait_for "Enter second 'y'" || exit 1
@@ -127,13 +165,13 @@ home='1b 5b 48' end='1b 5b 46'
 # tmux's Home does nothing; Home and End as sent here move to the ends, and
 # typing overwrites: 205, 105, 205, then Backspace at the end: 20.
 keys Home 5; keys -H $home; keys 1 Left 2; keys -H $end; keys BSpace Enter
-wait_for "y = 0.75x" || exit 1
+wait_for "y = 1.15x" || exit 1
 expect_row 4 "What form would you like to use Y-Intercept (Y) or Point Slope (P)? Y"
 expect_row 5 "Enter first 'x' 13"
-expect_row 6 "Enter first 'y' 5"
+expect_row 6 "Enter first 'y' -3"
 expect_row 7 "Enter second 'x' 33"
 expect_row 8 "Enter second 'y' 20"
-expect_row 10 "y = 0.75x  - 4.750"
+expect_row 10 "y = 1.15x  - 17.950"
 
 # Try again: the window is cleared and the banner starts at the top.
 keys y Enter
