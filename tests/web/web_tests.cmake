@@ -31,3 +31,10 @@ add_test(NAME node_program_output
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/node_output_test.cjs)
 set_tests_properties(node_program_output PROPERTIES TIMEOUT 300
   ENVIRONMENT "QUORVANE_NODE_PROGRAM=$<TARGET_FILE:quorvane_node>;QUORVANE_NATIVE_PROGRAM=${QUORVANE_NATIVE_PROGRAM}")
+
+# The page changed in the middle of a run: made narrower while a number is
+# typed, and a paste longer than the program reads at once.
+add_test(NAME page_input_in_chromium
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_input_test.cjs)
+set_tests_properties(page_input_in_chromium PROPERTIES TIMEOUT 300
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")
