@@ -97,6 +97,25 @@
       if (event.inputType !== 'insertText' && event.inputType !== 'insertReplacementText') return;
       terminal.input(event.data, true);
     });
+    textarea.addEventListener('keyup', (event) => {
+      if (event.key === 'Enter') forgetTypedSteps(terminal);
+    });
+  }
+
+  // In screen-reader mode the widget leaves each typed character in its
+  // text area, for a screen reader to read, and the browser keeps an undo
+  // step for each, which holds its nodes for the whole run. Taking the text
+  // area out and putting it back, once a line is handed over and the area
+  // is empty, lets the browser drop them: the page's memory stays the same
+  // after any number of cycles.
+  function forgetTypedSteps(terminal) {
+    const textarea = terminal.textarea;
+    if (textarea.value !== '' || document.activeElement !== textarea) return;
+    const parent = textarea.parentNode;
+    const next = textarea.nextSibling;
+    parent.removeChild(textarea);
+    parent.insertBefore(textarea, next);
+    textarea.focus({ preventScroll: true });
   }
 
   // The touch keys: what each shows, what a screen reader calls it, and what

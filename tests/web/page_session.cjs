@@ -41,7 +41,7 @@ class PageSession {
 
   // Opens the site in a fresh page of the browser; the viewport decides the
   // terminal's size, which the tests may then set themselves.
-  static async open(browser, siteUrl, viewport = { width: 1000, height: 700 }) {
+  static async open(browser, siteUrl, viewport = { width: 1400, height: 800 }) {
     const page = await browser.newPage({ viewport });
     const errors = [];
     const requested = [];
