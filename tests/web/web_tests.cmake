@@ -34,7 +34,17 @@ set_tests_properties(node_program_output PROPERTIES TIMEOUT 300
 
 # The page changed in the middle of a run: made narrower while a number is
 # typed, and a paste longer than the program reads at once.
-add_test(NAME page_input_in_chromium
-         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_input_test.cjs)
-set_tests_properties(page_input_in_chromium PROPERTIES TIMEOUT 300
+add_test(NAME page_midrun_in_chromium
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_midrun_test.cjs)
+set_tests_properties(page_midrun_in_chromium PROPERTIES TIMEOUT 300
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")
+
+# The page as a class meets it: the window sizes of its devices (with a
+# screenshot of each in build-web/screenshots), the ways in by keys, touch
+# and other input, and how it looks and reads (axe-core, themes, print).
+foreach(name IN ITEMS layout input looks memory)
+  add_test(NAME page_${name}_in_chromium
+           COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_${name}_test.cjs)
+  set_tests_properties(page_${name}_in_chromium PROPERTIES TIMEOUT 600
+    ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
+endforeach()
