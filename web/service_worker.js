@@ -33,15 +33,22 @@ async function revisionOf(response) {
   return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
+// The cache is made only once every file has come and been checked, and
+// taken away again if storing them fails part way.
 async function fetchWhole() {
-  const cache = await caches.open(cacheName);
   const fetched = await Promise.all(precache.map(async (file) => {
     const response = await fetch(new URL(file.url, self.registration.scope), { cache: 'no-cache' });
     if (!response.ok) throw new Error(`${file.url}: status ${response.status}`);
     if (await revisionOf(response) !== file.revision) throw new Error(`${file.url}: not the bytes of this build`);
     return [file, response];
   }));
-  await Promise.all(fetched.map(([file, response]) => cache.put(keptUrl(file), response)));
+  const cache = await caches.open(cacheName);
+  try {
+    await Promise.all(fetched.map(([file, response]) => cache.put(keptUrl(file), response)));
+  } catch (failure) {
+    await caches.delete(cacheName);
+    throw failure;
+  }
 }
 
 self.addEventListener('install', (event) => event.waitUntil(fetchWhole()));

@@ -171,4 +171,4 @@ function siteInBrowser() {
   return { openedPage };
 }
 
-module.exports = { launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed };
+module.exports = { chromiumPath, launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed };
