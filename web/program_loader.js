@@ -52,6 +52,11 @@ var quorvaneProgramModule = (function () {
   var module = fetch(source, { credentials: 'same-origin' })
     .catch(function (reason) { throw failure(fromFolder ? 'folder' : 'unreachable', reason); })
     .then(compile)
+    .then(function (compiled) {
+      // For the start-up measurements (bench/web/startup.cjs).
+      performance.mark('quorvane module compiled');
+      return compiled;
+    })
     .catch(function (reason) {
       if (reason && reason.kind) throw reason;
       var refused = /refused|unsafe-eval|content security policy|disallowed/i.test(String(reason));
