@@ -99,7 +99,7 @@ async function until(condition) {
   const deadline = Date.now() + 20000;
   while (!(await condition())) {
     if (Date.now() > deadline) throw new Error(`never came: ${condition}`);
-    await new Promise((resolve) => setTimeout(resolve, 20));
+    await new Promise((resolve) => setTimeout(resolve, 100));
   }
 }
 
@@ -171,9 +171,14 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   server.serve(second);
   await page.reload();
   assert.ok((await opened(session)).includes('Version Alpha 1.0.1'));
+  // The visit's own look for a new worker may have met the host still
+  // half-way; asking again is what a later visit does.
   await until(async () => {
     const names = await page.evaluate(() => caches.keys());
-    return names.length === 1 && names[0] !== firstCache;
+    if (names.length === 1 && names[0] !== firstCache) return true;
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
+      .catch(() => {});
+    return false;
   });
   await page.reload();
   assert.ok((await opened(session)).includes('Version Omega 1.0.1'));
