@@ -13,7 +13,11 @@
 //      narrow for the digits of a double around it takes in zero as well.
 //   4. Ticks: round steps of 1, 2 or 5 times a power of ten; their labels are
 //      made from whole numbers and a decimal exponent, so they are exact.
-//   5. Drawing: grid, axes, labels, the line clipped to the plane, the dots.
+//   5. Drawing: grid, axes and their names, labels, the line clipped to the
+//      plane, the y-intercept's mark, the dots.
+//   6. Zoom: the fitted view halved or doubled about its centre a whole
+//      number of times, then steps 4 and 5 as before; the dots and the line
+//      come from the same mapping, so they stay exact at every zoom.
 //
 // The coordinates' labels and the caption are texts the program itself
 // rendered; nothing here formats a coordinate.
@@ -42,6 +46,9 @@
   const TARGET_TICKS = 6;
   const FURTHEST_INTERCEPT = 2 ** 900;
   const LONGEST_LABEL_LINE = 36;
+  // Zooming out further only shrinks the points into the middle; zooming
+  // in stops where the view would grow too narrow for its labels.
+  const FURTHEST_ZOOM_OUT = -8;
 
   // The picture carries its own look, so that it reads the same wherever it
   // is shown.
@@ -55,6 +62,9 @@
   .point-label, .tick-label { paint-order: stroke; stroke: #ffffff; stroke-width: 3px; stroke-linejoin: round; }
   .point-label { fill: #8e1c1c; }
   .scale-note { fill: #8a5a00; font-style: italic; }
+  .axis-name { fill: #26313b; font-style: italic; font-weight: bold; }
+  .intercept-mark { fill: #ffffff; stroke: #2e7d32; stroke-width: 2; }
+  .intercept-label { fill: #1b5e20; paint-order: stroke; stroke: #ffffff; stroke-width: 3px; stroke-linejoin: round; }
   `;
 
   // 1. What to fit, in scaled units.
@@ -166,6 +176,27 @@
       return viewOf({x: tooNarrow(view.x) ? withZero(box.x) : box.x, y: tooNarrow(view.y) ? withZero(box.y) : box.y}, plot);
     }
     return view;
+  }
+
+  // 6. Zoom: 2^zoom times as large, about the same centre.
+
+  function zoomedView(view, zoom) {
+    const factor = 2 ** -zoom;
+    return {
+      x: centredRange(view.x, spanOf(view.x) * factor),
+      y: centredRange(view.y, spanOf(view.y) * factor),
+      equalScale: view.equalScale,
+    };
+  }
+
+  function canZoomIn(picture, zoom) {
+    const given = [picture.first, picture.second];
+    const kind = kindOfLine(...given);
+    const scale = scaleExponent(given.flatMap((point) => [point.x, point.y]));
+    const scaled = given.map((point) => ({x: timesPowerOfTwo(point.x, scale), y: timesPowerOfTwo(point.y, scale)}));
+    const plot = {left: 0, top: 0, width: WIDTH, height: HEIGHT};
+    const view = zoomedView(viewOf(fittedBox(scaled, kind), plot), zoom + 1);
+    return !tooNarrow(view.x) && !tooNarrow(view.y);
   }
 
   // 4. Ticks.
@@ -312,6 +343,35 @@
     return {x: direction.x / longer, y: direction.y / longer};
   }
 
+  function insideThePlot(at, plot) {
+    const margin = 0.5;
+    return at.x >= plot.left - margin && at.x <= plot.left + plot.width + margin &&
+      at.y >= plot.top - margin && at.y <= plot.top + plot.height + margin;
+  }
+
+  function crossesThePlot(from, to, plot) {
+    return Number.isFinite(from.x) && Number.isFinite(to.x) && insideThePlot(from, plot) && insideThePlot(to, plot) &&
+      (from.x !== to.x || from.y !== to.y);
+  }
+
+  // The y-intercept, where the line meets the y-axis, marked with a ring and
+  // named when it is in view. Its value is in the equation; the picture
+  // writes no number of its own.
+  function markIntercept(svg, scaled, view, map, plot) {
+    const [first, second] = scaled;
+    const intercept = first.y - first.x * ((second.y - first.y) / (second.x - first.x));
+    if (!Number.isFinite(intercept)) return;
+    const at = {x: map.x(0), y: map.y(intercept)};
+    if (!insideThePlot(at, plot)) return;
+    svg.appendChild(element('circle', {class: 'intercept-mark', cx: at.x, cy: at.y, r: 6}));
+    const name = 'y-intercept';
+    const width = textWidth(name);
+    const leftward = at.x > WIDTH / 2;
+    const start = Math.max(2, Math.min(WIDTH - 2 - width, leftward ? at.x - 10 - width : at.x + 10));
+    const baseline = Math.max(FONT_SIZE + 2, Math.min(HEIGHT - 4, at.y + FONT_SIZE / 3));
+    svg.appendChild(element('text', {class: 'intercept-label', x: start, y: baseline}, name));
+  }
+
   function pointText(point) {
     return `(${point.xText}, ${point.yText})`;
   }
@@ -353,7 +413,7 @@
     };
   }
 
-  function drawPlane(picture, idPrefix) {
+  function drawPlane(picture, idPrefix, zoom) {
     const given = [picture.first, picture.second];
     const kind = kindOfLine(...given);
     const scale = scaleExponent(given.flatMap((point) => [point.x, point.y]));
@@ -368,7 +428,7 @@
     let yTicks;
     for (let pass = 0; pass < 4; pass += 1) {
       plot = {left, top: TOP_ROOM, width: WIDTH - left - RIGHT_ROOM, height: HEIGHT - TOP_ROOM - BOTTOM_ROOM};
-      view = viewOf(fittedBox(scaled, kind), plot);
+      view = zoomedView(viewOf(fittedBox(scaled, kind), plot), zoom);
       xTicks = ticksOf(view.x, scale);
       yTicks = ticksOf(view.y, scale);
       const needed = Math.ceil(Math.max(...yTicks.map((tick) => textWidth(tick.label)))) + 12;
@@ -417,14 +477,22 @@
         element('text', {class: 'tick-label tick-label-y', x: plot.left - 6, y: at + FONT_SIZE / 3, 'text-anchor': 'end'}, tick.label),
       );
     });
-    if (view.x.low <= 0 && view.x.high >= 0) {
+    // Each axis is named at its far end, or at the plane's edge when the
+    // axis itself is out of view.
+    const yAxisInView = view.x.low <= 0 && view.x.high >= 0;
+    const xAxisInView = view.y.low <= 0 && view.y.high >= 0;
+    if (yAxisInView) {
       const at = map.x(0);
       svg.appendChild(element('line', {class: 'axis axis-y', x1: at, y1: plot.top, x2: at, y2: bottom}));
     }
-    if (view.y.low <= 0 && view.y.high >= 0) {
+    if (xAxisInView) {
       const at = map.y(0);
       svg.appendChild(element('line', {class: 'axis axis-x', x1: plot.left, y1: at, x2: right, y2: at}));
     }
+    const xNameAt = xAxisInView ? Math.min(bottom - 4, Math.max(plot.top + FONT_SIZE, map.y(0) - 5)) : bottom - 4;
+    svg.appendChild(element('text', {class: 'axis-name axis-name-x', x: right - 4, y: xNameAt, 'text-anchor': 'end'}, 'x'));
+    const yNameAt = yAxisInView ? Math.min(right - 12, Math.max(plot.left + 4, map.x(0) + 5)) : plot.left + 4;
+    svg.appendChild(element('text', {class: 'axis-name axis-name-y', x: yNameAt, y: plot.top + FONT_SIZE + 2}, 'y'));
     if (!view.equalScale) {
       svg.appendChild(element('text', {class: 'scale-note', x: plot.left, y: FONT_SIZE + 4}, 'The x and y scales differ'));
     }
@@ -434,15 +502,21 @@
       const direction =
         kind === 'vertical' ? {x: 0, y: 1} : screenDirection(picture.first, picture.second, view, plot);
       const [from, to] = acrossThePlot(dots[0], direction, plot);
-      svg.appendChild(
-        element('line', {class: 'the-line', x1: from.x, y1: from.y, x2: to.x, y2: to.y, 'clip-path': `url(#${idPrefix}-plane)`}),
-      );
+      // Zoomed in, the line may pass the plane by.
+      if (crossesThePlot(from, to, plot)) {
+        svg.appendChild(
+          element('line', {class: 'the-line', x1: from.x, y1: from.y, x2: to.x, y2: to.y, 'clip-path': `url(#${idPrefix}-plane)`}),
+        );
+      }
     }
+    if (kind === 'sloped') markIntercept(svg, scaled, view, map, plot);
     const shown = kind === 'same-point' ? [0] : [0, 1];
     // Each label goes on the side away from the other point, so that two
     // points close together keep their labels apart.
     const firstBelow = dots[1].y < dots[0].y || (dots[1].y === dots[0].y && dots[1].x < dots[0].x);
     for (const index of shown) {
+      // Zoomed in, a point may lie outside the plane: it is not drawn.
+      if (!insideThePlot(dots[index], plot)) continue;
       svg.appendChild(element('circle', {class: 'point', cx: dots[index].x, cy: dots[index].y, r: 4}));
       drawPointLabel(svg, given[index], dots[index], index === 0 ? firstBelow : !firstBelow);
     }
@@ -452,25 +526,64 @@
   // The picture in its figure: draw(picture) replaces whatever was there, with
   // picture = {first, second, caption}, each point {x, y, xText, yText}, the
   // texts as the program showed them; clear() leaves the figure empty.
+  //
+  // zoomIn(), zoomOut() and resetZoom() draw the same picture again nearer
+  // or further; each gives false when there is no picture or no further to
+  // go. svgText() is the picture as a file of its own.
   function createLinePicture(figure) {
     let drawn = 0;
-    const clear = () => {
-      figure.replaceChildren();
-      figure.hidden = true;
-    };
-    const draw = (picture) => {
+    let shown = null;
+    let zoom = 0;
+    const render = () => {
       drawn += 1;
       const caption = document.createElement('figcaption');
       caption.className = 'line-picture-caption';
       // The program's blanks are part of its text: two of them stand
       // before the sign of an intercept.
       caption.style.whiteSpace = 'pre-wrap';
-      caption.textContent = picture.caption;
-      figure.replaceChildren(drawPlane(picture, `line-picture-${drawn}`), caption);
+      caption.textContent = shown.caption;
+      figure.replaceChildren(drawPlane(shown, `line-picture-${drawn}`, zoom), caption);
       figure.hidden = false;
     };
+    const clear = () => {
+      shown = null;
+      zoom = 0;
+      figure.replaceChildren();
+      figure.hidden = true;
+    };
+    const draw = (picture) => {
+      shown = picture;
+      zoom = 0;
+      render();
+    };
+    const zoomTo = (wanted) => {
+      if (shown === null || wanted === zoom) return false;
+      if (wanted > zoom && !canZoomIn(shown, zoom)) return false;
+      if (wanted < FURTHEST_ZOOM_OUT) return false;
+      zoom = wanted;
+      render();
+      return true;
+    };
+    const svgText = () => {
+      const svg = figure.querySelector('svg');
+      if (!svg) return null;
+      const copy = svg.cloneNode(true);
+      copy.setAttribute('xmlns', SVG_NS);
+      copy.setAttribute('width', String(WIDTH));
+      copy.setAttribute('height', String(HEIGHT));
+      return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(copy) + '\n';
+    };
     clear();
-    return {draw, clear};
+    return {
+      draw,
+      clear,
+      zoomIn: () => zoomTo(zoom + 1),
+      zoomOut: () => zoomTo(zoom - 1),
+      resetZoom: () => zoomTo(0),
+      zoom: () => zoom,
+      title: () => (shown === null ? null : describe(shown, kindOfLine(shown.first, shown.second)).title),
+      svgText,
+    };
   }
 
   window.createLinePicture = createLinePicture;

@@ -25,5 +25,33 @@ TEST(CoordinateLabels, ReadAsTheScreenShowsThePoints) {
     EXPECT_EQ(text_of(labels.second_y), "9.0000");
 }
 
+// Two different points that would read alike at the screen's decimals get
+// as many more as it takes to tell them apart; the same point twice, and
+// points already apart, keep the screen's.
+TEST(CoordinateLabels, TellTwoPointsApartThatWouldReadAlike) {
+    struct Case {
+        LinePicture picture;
+        std::string_view first_x, first_y, second_x, second_y;
+    };
+    const Case cases[] = {
+        {{{100.001, 100.002}, {100.003, 100.001}, 2}, "100.001", "100.002", "100.003", "100.001"},
+        {{{1.0, 5.0}, {1.0000001, 5.0}, 2}, "1.0000000", "5.0000000", "1.0000001", "5.0000000"},
+        {{{1.0, 5.0}, {1.001, 6.0}, 2}, "1.00", "5.00", "1.00", "6.00"},
+        {{{3.0, 4.0}, {3.0, 4.0}, 2}, "3.00", "4.00", "3.00", "4.00"},
+        // The rendering gives at most 15 decimals: beyond them the labels
+        // stay alike.
+        {{{1.0, 0.0}, {1.0 + 0x1p-52, 0.0}, 2}, "1.000000000000000", "0.000000000000000", "1.000000000000000",
+         "0.000000000000000"},
+    };
+    for (const Case& one : cases) {
+        CoordinateLabels labels;
+        label_coordinates(one.picture, labels);
+        EXPECT_EQ(text_of(labels.first_x), one.first_x);
+        EXPECT_EQ(text_of(labels.first_y), one.first_y);
+        EXPECT_EQ(text_of(labels.second_x), one.second_x);
+        EXPECT_EQ(text_of(labels.second_y), one.second_y);
+    }
+}
+
 }  // namespace
 }  // namespace quorvane::console

@@ -62,6 +62,8 @@ TEST_F(LineEquationsTest, SlopeInterceptLinesWithTheOperatorRule) {
         {1, 4, 3, 4, "y = 0.00x  + 4.000"},
         {3, 4, 1, 4, "y = -0.00x  + 4.000"},
         {0, -2.5, 4, -2.5, "y = 0.00x  - 2.500"},
+        // A quotient by -10, whose sign the software arithmetic must keep.
+        {10, 0, 0, 5, "y = -0.50x  + 5.000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(slope_intercept(c.x1, c.y1, c.x2, c.y2), std::string(c.line) + "\r\n\r\n") << c.line;

@@ -41,7 +41,7 @@ class PageSession {
 
   // Opens the site in a fresh page of the browser; the viewport decides the
   // terminal's size, which the tests may then set themselves.
-  static open(browser, siteUrl, viewport = { width: 1000, height: 700 }) {
+  static open(browser, siteUrl, viewport = { width: 1400, height: 800 }) {
     return PageSession.openIn(browser, siteUrl, { viewport });
   }
 
@@ -131,16 +131,45 @@ class PageSession {
     return this.waitForRow(nextRow);
   }
 
+  // The terminal's whole text as the program wrote it: rows the widget
+  // wrapped joined again, so that a window of any width reads the same.
+  text() {
+    return this.page.evaluate(() => {
+      const buffer = window.quorvaneTerminal.buffer.active;
+      let text = '';
+      // The program wraps a line itself: a row written to its last column
+      // goes on in the next.
+      const columns = window.quorvaneTerminal.cols;
+      let full = false;
+      for (let row = 0; row < buffer.length; row++) {
+        const line = buffer.getLine(row);
+        text += (row > 0 && !line.isWrapped && !full ? '\n' : '') + line.translateToString(true);
+        full = line.getCell(columns - 1) !== undefined && line.getCell(columns - 1).getChars() !== '';
+      }
+      return text;
+    });
+  }
+
+  async waitForText(wanted) {
+    const deadline = Date.now() + patience_milliseconds;
+    for (;;) {
+      const text = await this.text();
+      if (text.includes(wanted)) return text;
+      if (Date.now() > deadline) throw new Error(`no "${wanted}" in the terminal:\n${text}`);
+      await this.page.waitForTimeout(5);
+    }
+  }
+
   // The end shown under the terminal, or null while the program runs.
   endMessage() {
     return this.page.evaluate(() => {
-      const panel = document.getElementById('program-end');
-      return panel.hidden ? null : document.getElementById('end-message').textContent;
+      const message = document.getElementById('end-message').textContent;
+      return message === '' ? null : message;
     });
   }
 
   async waitForEnd() {
-    await this.page.waitForSelector('#program-end:not([hidden])', { timeout: patience_milliseconds });
+    await this.page.waitForSelector('#restart:not([hidden])', { timeout: patience_milliseconds });
     return this.endMessage();
   }
 }
@@ -168,7 +197,22 @@ function siteInBrowser() {
     await session.resize(columns, rows);
     return session;
   }
-  return { openedPage };
+  // A fresh page in a browser context of its own, set up as a device is
+  // (viewport, scale, touch, colour scheme, permissions), at the form
+  // question in a terminal of the size the window gives.
+  async function openedOn(t, contextOptions) {
+    const context = await browser.newContext(contextOptions);
+    t.after(() => context.close());
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error));
+    await page.goto(server.url);
+    const session = new PageSession(page);
+    session.errors = errors;
+    await session.waitForText(asked(texts.formQuestion));
+    return session;
+  }
+  return { openedPage, openedOn, siteUrl: () => server.url };
 }
 
 module.exports = { chromiumPath, launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed };

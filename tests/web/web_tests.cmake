@@ -25,6 +25,16 @@ add_test(NAME page_picture_in_chromium
 set_tests_properties(page_picture_in_chromium PROPERTIES TIMEOUT 600
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")
 
+# The page as a class meets it: the window sizes of its devices (with a
+# screenshot of each in build-web/screenshots), the ways in by keys, touch
+# and other input, and how it looks and reads (axe-core, themes, print).
+foreach(name IN ITEMS layout input looks)
+  add_test(NAME page_${name}_in_chromium
+           COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_${name}_test.cjs)
+  set_tests_properties(page_${name}_in_chromium PROPERTIES TIMEOUT 600
+    ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
+endforeach()
+
 # Without a network: the page in one file from a folder, the site's files
 # from a folder and browsers that run no scripts or no WebAssembly; the
 # served site offline after a visit, replaced whole by a second build, its

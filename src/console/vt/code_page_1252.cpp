@@ -1,5 +1,9 @@
 #include "console/vt/code_page_1252.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace quorvane::console::terminal {
 
 namespace {
@@ -18,6 +22,24 @@ constexpr char32_t upper_control_range[32] = {
 constexpr unsigned first_special_byte = 128;
 constexpr unsigned first_latin1_byte = 160;
 
+// A character typed is turned into a byte exactly as the Windows console
+// turns it, so the same keys give the same bytes on every console: the
+// page's own characters, and the system's best fit for the others (a
+// typographic minus is '-', a fullwidth 3 is '3'). The table is that
+// conversion taken from the system itself, character by character.
+struct CharacterByte {
+    std::uint16_t character;
+    std::uint8_t byte;
+};
+
+constexpr CharacterByte windows_console_bytes[] = {
+#include "console/vt/code_page_1252_table.inc"
+};
+
+static_assert(std::is_sorted(std::begin(windows_console_bytes), std::end(windows_console_bytes),
+                             [](CharacterByte a, CharacterByte b) { return a.character < b.character; }),
+              "the table is searched by halves");
+
 }  // namespace
 
 std::optional<char32_t> character_of_byte(unsigned char byte) {
@@ -29,13 +51,11 @@ std::optional<char32_t> character_of_byte(unsigned char byte) {
 
 std::optional<unsigned char> byte_of_character(char32_t character) {
     if (character < first_special_byte) return static_cast<unsigned char>(character);
-    if (character >= first_latin1_byte && character <= 0xFF) return static_cast<unsigned char>(character);
-    for (unsigned index = 0; index < 32; ++index) {
-        if (upper_control_range[index] == character) {
-            return static_cast<unsigned char>(first_special_byte + index);
-        }
-    }
-    return std::nullopt;
+    const auto found = std::lower_bound(std::begin(windows_console_bytes), std::end(windows_console_bytes),
+                                        character,
+                                        [](CharacterByte entry, char32_t wanted) { return entry.character < wanted; });
+    if (found == std::end(windows_console_bytes) || found->character != character) return std::nullopt;
+    return found->byte;
 }
 
 }  // namespace quorvane::console::terminal

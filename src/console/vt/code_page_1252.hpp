@@ -10,7 +10,9 @@ namespace quorvane::console::terminal {
 // set leaves undefined (129, 141, 143, 144, 157). Bytes below 128 are ASCII.
 std::optional<char32_t> character_of_byte(unsigned char byte);
 
-// The byte that stands for a Unicode character, if the set has one.
+// The byte the Windows console gives for a typed Unicode character in this
+// set: its own byte, or the system's nearest one (best fit); nothing when the
+// console has none and would give its default character.
 std::optional<unsigned char> byte_of_character(char32_t character);
 
 }  // namespace quorvane::console::terminal

@@ -155,7 +155,7 @@ Decoded multibyte_character(ByteSource& source, unsigned char lead) {
         character = (character << 6) | (*byte & 0x3F);
     }
     if (character < smallest_of_length(continuation_bytes)) return skipped;
-    // A character the code page lacks still stands where it was typed, as
+    // A character the console has no byte for still stands where it was typed, as
     // the Windows console delivers it: dropping it would change the text.
     const std::optional<unsigned char> byte = byte_of_character(character);
     return key_of(typed(byte ? *byte : missing_character));

@@ -36,8 +36,9 @@ using line_editing::KeyCode;
 // Single bytes: CR and LF are both Enter, and a LF that came in the same
 // read as the CR before it belongs to that Enter; DEL is Backspace, NUL is
 // skipped, any other byte is itself. On a UTF-8 terminal a character of two or more
-// bytes gives its code page 1252 byte, or '?' when the page has none; a
-// malformed one is skipped. Elsewhere bytes 128 to 255 are themselves.
+// bytes gives the code page 1252 byte the Windows console gives for it (its
+// nearest character included), or '?' when it has none; a malformed one is
+// skipped. Elsewhere bytes 128 to 255 are themselves.
 //
 // Gives nothing once the input has ended.
 std::optional<KeyCode> decode_key(ByteSource& source, bool utf8_terminal);

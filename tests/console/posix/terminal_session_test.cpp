@@ -263,14 +263,20 @@ TEST_F(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
     expect_terminal_state_restored(session);
 }
 
-// A minus sign pasted from a web page (U+2212) has no byte in the code
-// page: it stands as '?' on the screen and in the line, so the number is
-// refused, as it is through a pipe, instead of being read as 3.
-TEST_F(TerminalState, ACharacterWithoutAByteIsAQuestionMarkAndItsNumberIsRefused) {
+// A minus sign pasted from a web page (U+2212) is the minus the student
+// meant: it becomes '-' as on the Windows console, on the screen and in the
+// line, and the number is -3. A character the code page has no byte for
+// stands as '?', and its number is refused.
+TEST_F(TerminalCycles, ATypographicMinusIsAMinusAndACharacterWithoutAByteIsAQuestionMark) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
-    answer(session, "y", "Enter first 'x'");
-    session.type("\xe2\x88\x92" "3");
+    answer(session, "y", first_x_asked);
+    type_points(session, "\xe2\x88\x92" "3", "0", "0", "5");
+    EXPECT_SCREEN(session, slope_intercept_cycle("-3", "0", "0", "5", "y = 1.67x  + 5.000"));
+
+    answer(session, "y", asked(form_question));
+    answer(session, "y", first_x_asked);
+    session.type("\xe6\x97\xa5" "3");
     ASSERT_TRUE(session.wait_for_row("Enter first 'x' ?3")) << dump(session.screen());
     session.type("\r");
     EXPECT_EQ(session.exit_status(), 106);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/vt/code_page_1252.hpp"
 #include "support/scripted_terminal.hpp"
 
 namespace quorvane::console::terminal {
@@ -108,10 +109,24 @@ TEST(Utf8Input, CharactersOfCodePage1252GiveTheirByte) {
               (std::vector<KeyCode>{typed(0xE9), typed(0x80), typed(0xA3), typed(0x93)}));
 }
 
+TEST(Utf8Input, OtherCharactersGiveTheWindowsConsolesNearestByte) {
+    // the minus sign U+2212, a hyphen U+2010, a fullwidth 3, A with macron
+    EXPECT_EQ(decode_all({"\xe2\x88\x92" "\xe2\x80\x90" "\xef\xbc\x93" "\xc4\x80"}, true),
+              (std::vector<KeyCode>{typed('-'), typed('-'), typed('3'), typed('A')}));
+}
+
 TEST(Utf8Input, CharactersWithoutAByteAreAQuestionMark) {
-    // the minus sign U+2212, a CJK character, an emoji
-    EXPECT_EQ(decode_all({"\xe2\x88\x92" "3\xe6\x97\xa5\xf0\x9f\x98\x80"}, true),
-              (std::vector<KeyCode>{typed('?'), typed('3'), typed('?'), typed('?')}));
+    // a CJK character, an emoji, the C1 control U+0080, the last of the plane
+    EXPECT_EQ(decode_all({"\xe6\x97\xa5" "3\xf0\x9f\x98\x80" "\xc2\x80" "\xef\xbf\xbf"}, true),
+              (std::vector<KeyCode>{typed('?'), typed('3'), typed('?'), typed('?'), typed('?')}));
+}
+
+TEST(Utf8Input, EveryCharacterOfThePageGivesItsOwnByte) {
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const std::optional<char32_t> character = character_of_byte(static_cast<unsigned char>(byte));
+        if (!character) continue;
+        EXPECT_EQ(byte_of_character(*character), std::optional<unsigned char>(byte)) << byte;
+    }
 }
 
 TEST(Utf8Input, MalformedCharactersAreSkipped) {

@@ -86,8 +86,16 @@ TEST(CommandLine, VersionTellsReleaseCopyrightLicenceAndOrigin) {
     EXPECT_EQ(lines[1], "Copyright (c) 2026 the quorvane developers");
     EXPECT_EQ(lines[2].rfind("MIT License", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3], "The software is provided \"as is\", without warranty of any kind.");
-    EXPECT_EQ(lines[4].rfind("Built from ", 0), 0u) << lines[4];
-    EXPECT_EQ(lines[4].back(), '.') << lines[4];
+    const std::string revision = QUORVANE_SOURCE_REVISION;
+    if (revision.empty()) {
+        EXPECT_EQ(lines[4], "Built from a source tree without version control.");
+    } else {
+        EXPECT_EQ(lines[4], "Built from git revision " + revision + ".");
+        // The revision names a commit of the tree it was built from.
+        const std::string commit = revision.substr(0, revision.find("-dirty"));
+        const std::string lookup = "git -C '" QUORVANE_SOURCE_DIR "' cat-file -e '" + commit + "^{commit}' 2>/dev/null";
+        EXPECT_EQ(std::system(lookup.c_str()), 0) << "no commit " << commit;
+    }
 }
 
 // The version is spelt one way wherever it is told.
