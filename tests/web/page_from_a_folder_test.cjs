@@ -37,7 +37,7 @@ after(async () => {
 // A page of a context of its own with no network: every request that is
 // not for a file, a data: or a blob: URL is noted, and refused.
 async function openedFromFolder(t, url, options = {}) {
-  const context = await browser.newContext({ offline: true, viewport: { width: 1000, height: 700 }, ...options });
+  const context = await browser.newContext({ offline: true, viewport: { width: 1400, height: 800 }, ...options });
   t.after(() => context.close());
   const elsewhere = [];
   await context.route(/^(?!file:|data:|blob:)/, (route) => {
