@@ -15,9 +15,9 @@
 //      made from whole numbers and a decimal exponent, so they are exact.
 //   5. Drawing: grid, axes and their names, labels, the line clipped to the
 //      plane, the y-intercept's mark, the dots.
-//   6. Zoom: the fitted view halved or doubled about its centre a whole
-//      number of times, then steps 4 and 5 as before; the dots and the line
-//      come from the same mapping, so they stay exact at every zoom.
+//   6. Zoom: the fitted view halved or doubled a whole number of times about
+//      the middle of the two points, then steps 4 and 5 as before; the dots
+//      and the line come from the same mapping, so they stay exact.
 //
 // The coordinates' labels and the caption are texts the program itself
 // rendered; nothing here formats a coordinate.
@@ -178,13 +178,20 @@
     return view;
   }
 
-  // 6. Zoom: 2^zoom times as large, about the same centre.
+  // 6. Zoom: 2^zoom times as large, about the middle of the two points, which
+  // lies on the line, so that the line and the points stay in view.
 
-  function zoomedView(view, zoom) {
+  function aroundPoint(centre, span) {
+    return {low: centre - span / 2, high: centre + span / 2};
+  }
+
+  function zoomedView(view, zoom, points) {
+    if (zoom === 0) return view;
     const factor = 2 ** -zoom;
+    const [first, second] = points;
     return {
-      x: centredRange(view.x, spanOf(view.x) * factor),
-      y: centredRange(view.y, spanOf(view.y) * factor),
+      x: aroundPoint(first.x / 2 + second.x / 2, spanOf(view.x) * factor),
+      y: aroundPoint(first.y / 2 + second.y / 2, spanOf(view.y) * factor),
       equalScale: view.equalScale,
     };
   }
@@ -195,7 +202,7 @@
     const scale = scaleExponent(given.flatMap((point) => [point.x, point.y]));
     const scaled = given.map((point) => ({x: timesPowerOfTwo(point.x, scale), y: timesPowerOfTwo(point.y, scale)}));
     const plot = {left: 0, top: 0, width: WIDTH, height: HEIGHT};
-    const view = zoomedView(viewOf(fittedBox(scaled, kind), plot), zoom + 1);
+    const view = zoomedView(viewOf(fittedBox(scaled, kind), plot), zoom + 1, scaled);
     return !tooNarrow(view.x) && !tooNarrow(view.y);
   }
 
@@ -428,7 +435,7 @@
     let yTicks;
     for (let pass = 0; pass < 4; pass += 1) {
       plot = {left, top: TOP_ROOM, width: WIDTH - left - RIGHT_ROOM, height: HEIGHT - TOP_ROOM - BOTTOM_ROOM};
-      view = zoomedView(viewOf(fittedBox(scaled, kind), plot), zoom);
+      view = zoomedView(viewOf(fittedBox(scaled, kind), plot), zoom, scaled);
       xTicks = ticksOf(view.x, scale);
       yTicks = ticksOf(view.y, scale);
       const needed = Math.ceil(Math.max(...yTicks.map((tick) => textWidth(tick.label)))) + 12;

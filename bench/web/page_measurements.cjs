@@ -1,7 +1,9 @@
 // The page's figures in headless Chromium: the sizes of the site's files,
 // plain and gzipped; from opening the page to the banner on the screen and
 // from a key press to its echo (medians of 20); the page's memory after one
-// cycle and after 1,000 cycles typed through the tests' driver.
+// cycle and after 1,000 cycles typed through the tests' driver, and after
+// one and after 200 runs ended and started again (with the renderer
+// processes' resident memory, read from /proc).
 //
 //   NODE_PATH=build-web/npm/node_modules node bench/web/page_measurements.cjs [build-web/site]
 'use strict';
@@ -11,6 +13,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 const { launchBrowser, serveFolder, PageSession } = require('../../tests/web/page_session.cjs');
 const { texts, asked } = require('../../tests/web/dialogue_texts.cjs');
+const { memoryOf, measuring, typeCycles, restartRuns } = require('../../tests/web/page_memory.cjs');
 
 const site = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/site'));
 const runs = 20;
@@ -81,33 +84,28 @@ async function keyToEcho(session) {
   return times;
 }
 
-async function memory(session, cdp) {
-  await cdp.send('HeapProfiler.collectGarbage');
-  const heap = await cdp.send('Runtime.getHeapUsage');
-  const metrics = await cdp.send('Performance.getMetrics');
-  const value = (name) => metrics.metrics.find((metric) => metric.name === name).value;
-  const elements = await session.page.evaluate(() => document.getElementsByTagName('*').length);
-  return { jsHeapUsed: heap.usedSize, jsHeapTotal: heap.totalSize, nodes: value('Nodes'), elements,
-           listeners: value('JSEventListeners') };
-}
-
-async function typeCycles(session, count) {
-  for (let cycle = 0; cycle < count; cycle++) {
-    await session.page.keyboard.type('y\r1\r5\r3\r9\r');
-    await session.waitForRow(asked(texts.tryAgain));
-    await session.page.keyboard.type('y\r');
-    await session.page.waitForFunction((question) => {
-      const terminal = window.quorvaneTerminal;
-      const buffer = terminal.buffer.active;
-      return !buffer.getLine(buffer.baseY + 13).translateToString(true).startsWith(question);
-    }, asked(texts.tryAgain), { polling: 1 });
+// The resident memory of this browser's renderer processes, as the kernel
+// counts it.
+async function rendererMemory(browser) {
+  const cdp = await browser.newBrowserCDPSession();
+  const { processInfo } = await cdp.send('SystemInfo.getProcessInfo');
+  let total = 0;
+  for (const process of processInfo.filter((one) => one.type === 'renderer')) {
+    try {
+      const status = fs.readFileSync(`/proc/${process.id}/status`, 'utf8');
+      total += Number(/VmRSS:\s+(\d+)/.exec(status)[1]) * 1024;
+    } catch (gone) {
+      // a renderer that ended meanwhile
+    }
   }
+  await cdp.detach();
+  return total;
 }
 
-function describe(label, figures) {
+function describe(label, figures, renderers) {
   console.log(`${label}: JS heap ${kilobytes(figures.jsHeapUsed)} used of ${kilobytes(figures.jsHeapTotal)}, ` +
               `${figures.elements} elements in the document, ${figures.nodes} DOM nodes alive or not yet collected, ` +
-              `${figures.listeners} listeners`);
+              `${figures.listeners} listeners, renderers ${(renderers / 1048576).toFixed(0)} MB resident`);
 }
 
 (async () => {
@@ -126,14 +124,22 @@ function describe(label, figures) {
     console.log(`key to echo: median ${median(echoes).toFixed(2)} ms ` +
                 `(${Math.min(...echoes).toFixed(2)} to ${Math.max(...echoes).toFixed(2)})`);
 
-    const cdp = await session.page.context().newCDPSession(session.page);
-    await cdp.send('Performance.enable');
+    const cdp = await measuring(session);
     await typeCycles(session, 1);
-    describe('after 1 cycle', await memory(session, cdp));
+    describe('after 1 cycle', await memoryOf(session, cdp), await rendererMemory(browser));
     const started = Date.now();
     await typeCycles(session, 999);
-    describe('after 1,000 cycles', await memory(session, cdp));
+    describe('after 1,000 cycles', await memoryOf(session, cdp), await rendererMemory(browser));
     console.log(`999 cycles typed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+    await session.close();
+
+    const restarted = await PageSession.open(browser, server.url);
+    await restarted.waitForRow(asked(texts.formQuestion));
+    const restartCdp = await measuring(restarted);
+    await restartRuns(restarted, 1);
+    describe('after 1 restart', await memoryOf(restarted, restartCdp), await rendererMemory(browser));
+    await restartRuns(restarted, 199);
+    describe('after 200 restarts', await memoryOf(restarted, restartCdp), await rendererMemory(browser));
   } finally {
     await browser.close();
     server.close();

@@ -64,17 +64,25 @@ test('a heading and the help before the first prompt; the picture and the end an
   assert.match(await session.page.textContent('#end-status'), /exit code 0\..*try again/s);
 });
 
+// Runs in the page: the colour the terminal's text stands on, from the
+// nearest box under its rows that paints a background.
+function terminalBackground() {
+  for (let box = document.querySelector('#terminal .xterm-rows'); box; box = box.parentElement) {
+    const colour = getComputedStyle(box).backgroundColor;
+    if (colour !== 'transparent' && !/rgba\(.*, 0\)$/.test(colour)) return colour;
+  }
+  return null;
+}
+
 function cursorAndUnder(page) {
-  return page.evaluate(() => {
+  return page.evaluate((findBackground) => {
     const cursor = document.querySelector('#terminal .xterm-rows .xterm-cursor');
-    const under = document.querySelector('#terminal .xterm-viewport') || document.querySelector('#terminal .xterm-screen');
     return {
       cursor: cursor ? getComputedStyle(cursor).backgroundColor : null,
-      outline: cursor ? getComputedStyle(cursor).outlineColor : null,
-      under: getComputedStyle(under).backgroundColor,
+      under: new Function(`return (${findBackground})()`)(),
       animation: cursor ? getComputedStyle(cursor).animationName : null,
     };
-  });
+  }, terminalBackground.toString());
 }
 
 test('high contrast: the cursor drawn in a colour apart from the background under it', async (t) => {
@@ -96,12 +104,12 @@ function luminance(colour) {
 for (const [colorScheme, light] of [['light', true], ['dark', false]]) {
   test(`the ${colorScheme} theme for the terminal and the page`, async (t) => {
     const session = await openedOn(t, { ...desk, colorScheme });
-    const colours = await session.page.evaluate(() => ({
+    const colours = await session.page.evaluate((findBackground) => ({
       page: getComputedStyle(document.body).backgroundColor,
       text: getComputedStyle(document.body).color,
-      terminal: getComputedStyle(document.querySelector('#terminal .xterm-viewport')).backgroundColor,
+      terminal: new Function(`return (${findBackground})()`)(),
       terminalText: getComputedStyle(document.querySelector('#terminal .xterm-rows')).color,
-    }));
+    }), terminalBackground.toString());
     assert.equal(luminance(colours.page) > 0.5, light, JSON.stringify(colours));
     assert.equal(luminance(colours.terminal) > 0.5, light, JSON.stringify(colours));
     assert.equal(luminance(colours.text) > 0.5, !light);

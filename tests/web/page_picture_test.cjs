@@ -96,3 +96,54 @@ test('each cycle replaces the picture, and the clear on try-again takes it away'
   await waitForCaption(session, 'y = -2.00x  + 4.000');
   assert.equal(await count(), 1, 'one picture, the newest');
 });
+
+test('two points that the screen shows alike are labelled apart with the decimals that tell them apart', async (t) => {
+  const session = await openedPage(t);
+  const rows = await typeCycle(session, roads['slope-intercept'], ['100.001', '100.002', '100.003', '100.001']);
+  await waitForCaption(session, equationLine(rows));
+  const picture = await pictureOf(session.page);
+  assert.deepEqual(picture.pointLabels.sort(), ['(100.001, 100.002)', '(100.003, 100.001)']);
+  assert.ok(picture.title.includes('(100.001, 100.002)') && picture.title.includes('(100.003, 100.001)'));
+});
+
+test('zoom by the buttons and by keys on the picture, and the picture downloaded as an SVG file', async (t) => {
+  const session = await openedPage(t);
+  await typeCycle(session, roads['slope-intercept'], ['1', '5', '3', '9']);
+  await waitForCaption(session, 'y = 2.00x  + 3.000');
+  const spacing = async () => {
+    const picture = await pictureOf(session.page);
+    return (picture.gridX[1].x1 - picture.gridX[0].x1) / (Number(picture.gridX[1].value) - Number(picture.gridX[0].value));
+  };
+  const fitted = await spacing();
+  await session.page.click('#zoom-in');
+  assert.ok(Math.abs((await spacing()) / fitted - 2) < 1e-9, 'the button zooms in');
+  await session.page.click('#zoom-out');
+  await session.page.click('#zoom-out');
+  assert.ok(Math.abs((await spacing()) / fitted - 0.5) < 1e-9, 'the button zooms out');
+  await session.page.click('#zoom-reset');
+  assert.ok(Math.abs((await spacing()) / fitted - 1) < 1e-9, 'the button resets');
+  await session.page.focus('#line-picture');
+  await session.press('+');
+  await session.press('+');
+  assert.ok(Math.abs((await spacing()) / fitted - 4) < 1e-9, '+ zooms in');
+  await session.press('-');
+  assert.ok(Math.abs((await spacing()) / fitted - 2) < 1e-9, '- zooms out');
+  await session.press('0');
+  assert.ok(Math.abs((await spacing()) / fitted - 1) < 1e-9, '0 resets');
+  checkDotsAndLine(await pictureOf(session.page), cycles[0].points);
+
+  const [download] = await Promise.all([session.page.waitForEvent('download'), session.page.click('#download-picture')]);
+  assert.equal(download.suggestedFilename(), 'line.svg');
+  const file = require('node:fs').readFileSync(await download.path(), 'utf8');
+  const same = await session.page.evaluate((text) => {
+    const parsed = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+    const shown = document.querySelector('svg.line-picture');
+    const texts = (root) => [...root.querySelectorAll('text, title, desc')].map((node) => node.textContent);
+    const dots = (root) => [...root.querySelectorAll('circle.point')].map((dot) => `${dot.getAttribute('cx')},${dot.getAttribute('cy')}`);
+    return parsed.localName === 'svg' && JSON.stringify(texts(parsed)) === JSON.stringify(texts(shown)) &&
+      JSON.stringify(dots(parsed)) === JSON.stringify(dots(shown)) &&
+      parsed.querySelector('line.the-line').getAttribute('x1') === shown.querySelector('line.the-line').getAttribute('x1');
+  }, file);
+  assert.ok(same, 'the file holds the picture shown');
+  assert.ok(file.startsWith('<?xml'));
+});

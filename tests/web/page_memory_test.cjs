@@ -1,0 +1,35 @@
+// The page's memory stays bounded, in headless Chromium: many cycles leave
+// the DOM nodes near what one cycle leaves, and many runs ended and started
+// again leave the nodes and the JS heap near the first run's.
+'use strict';
+
+const { test } = require('node:test');
+const assert = require('node:assert/strict');
+const { siteInBrowser } = require('./page_session.cjs');
+const { memoryOf, measuring, typeCycles, restartRuns } = require('./page_memory.cjs');
+
+const { openedOn } = siteInBrowser();
+const desk = { viewport: { width: 1400, height: 800 } };
+
+test('200 cycles leave the DOM nodes within 1.5 times those after one', async (t) => {
+  const session = await openedOn(t, desk);
+  const cdp = await measuring(session);
+  await typeCycles(session, 1);
+  const first = await memoryOf(session, cdp);
+  await typeCycles(session, 199);
+  const later = await memoryOf(session, cdp);
+  assert.ok(later.nodes <= 1.5 * first.nodes, `${first.nodes} nodes after 1 cycle, ${later.nodes} after 200`);
+  assert.equal(later.elements, first.elements);
+});
+
+test('40 restarts leave the DOM nodes and the JS heap near the first run\'s', async (t) => {
+  const session = await openedOn(t, desk);
+  const cdp = await measuring(session);
+  await restartRuns(session, 1);
+  const first = await memoryOf(session, cdp);
+  await restartRuns(session, 39);
+  const later = await memoryOf(session, cdp);
+  assert.ok(later.nodes <= 1.2 * first.nodes, `${first.nodes} nodes after 1 restart, ${later.nodes} after 40`);
+  assert.ok(later.jsHeapUsed <= 1.5 * first.jsHeapUsed, `${first.jsHeapUsed} bytes after 1 restart, ${later.jsHeapUsed} after 40`);
+  assert.equal(later.elements, first.elements);
+});
