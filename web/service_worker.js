@@ -40,6 +40,12 @@ async function fetchWhole() {
     const response = await fetch(new URL(file.url, self.registration.scope), { cache: 'no-cache' });
     if (!response.ok) throw new Error(`${file.url}: status ${response.status}`);
     if (await revisionOf(response) !== file.revision) throw new Error(`${file.url}: not the bytes of this build`);
+    // A host that answers index.html by a redirect to the folder: a page
+    // cannot be opened from a response that was redirected, so the bytes
+    // are kept as a plain answer.
+    if (response.redirected) {
+      return [file, new Response(await response.blob(), { status: response.status, headers: response.headers })];
+    }
     return [file, response];
   }));
   const cache = await caches.open(cacheName);

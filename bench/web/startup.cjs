@@ -28,20 +28,21 @@ const runs = Number(process.argv[2] || 20);
 const build = path.resolve(process.argv[3] || path.join(__dirname, '../../build-web'));
 const site = path.join(build, 'site');
 
-// The floor site: the site's files, its page's scripts but the widget's,
-// the picture's and the floor's own left out, and a worker of its own.
+// The floor site: the same site and the same page, whose page.js writes
+// the banner's text into its terminal where it would start the program;
+// the program's script, and what waits on it, left out; a worker of its own.
 function floorSite(folder) {
   fs.cpSync(site, folder, { recursive: true });
   const banner = [texts.title, texts.signer, texts.version, '', texts.formQuestion].join('\r\n');
-  const script = fs.readFileSync(path.join(__dirname, 'floor_page.js'), 'utf8').replace("/* the banner */ ''", JSON.stringify(banner));
-  fs.writeFileSync(path.join(folder, 'floor_page.js'), script);
-  const programScripts = /<script src="(quorvane|page|load_trouble|worker_registration)\.js"[^>]*><\/script>\n/g;
-  const page = fs.readFileSync(path.join(folder, 'index.html'), 'utf8').replace(programScripts, '')
-    .replace('</body>', '<script src="floor_page.js"></script>\n</body>');
-  fs.writeFileSync(path.join(folder, 'index.html'), page);
-  for (const name of ['quorvane.js', 'load_trouble.js', 'worker_registration.js', 'page.js']) {
-    fs.rmSync(path.join(folder, name));
-  }
+  const start = 'createQuorvane({ quorvanePage: running, onExit: ended, linePicture: picture });';
+  const page = fs.readFileSync(path.join(site, 'page.js'), 'utf8');
+  if (page.split(start).length !== 2) throw new Error(`page.js does not start the program with ${start}`);
+  const worker = fs.readFileSync(path.join(__dirname, 'floor_worker_registration.js'), 'utf8');
+  fs.writeFileSync(path.join(folder, 'page.js'), `${page.replace(start, `terminal.write(${JSON.stringify(banner)});`)}\n${worker}`);
+  const programScripts = /<script src="(quorvane|load_trouble|worker_registration)\.js"[^>]*><\/script>\n/g;
+  fs.writeFileSync(path.join(folder, 'index.html'),
+                   fs.readFileSync(path.join(folder, 'index.html'), 'utf8').replace(programScripts, ''));
+  for (const name of ['quorvane.js', 'load_trouble.js', 'worker_registration.js']) fs.rmSync(path.join(folder, name));
   writeServiceWorker(folder);
   return folder;
 }
