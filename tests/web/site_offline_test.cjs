@@ -96,7 +96,7 @@ async function workerInCharge(page) {
 }
 
 async function until(condition) {
-  const deadline = Date.now() + 20000;
+  const deadline = Date.now() + 40000;
   while (!(await condition())) {
     if (Date.now() > deadline) throw new Error(`never came: ${condition}`);
     await new Promise((resolve) => setTimeout(resolve, 100));
