@@ -121,6 +121,7 @@
   const figure = document.getElementById('line-picture');
   const drawing = createLinePicture(figure);
   const pictureTools = document.getElementById('picture-tools');
+  const captionTools = document.getElementById('caption-tools');
   const waitingNote = document.getElementById('picture-waiting');
   const pictureSaid = document.getElementById('picture-said');
   const copySaid = document.getElementById('copy-said');
@@ -140,6 +141,7 @@
       drawing.draw(line);
       waitingNote.hidden = true;
       pictureTools.hidden = false;
+      captionTools.hidden = false;
       copySaid.textContent = '';
       help.open = false;
       showZoom();
@@ -151,6 +153,7 @@
       drawing.clear();
       waitingNote.hidden = false;
       pictureTools.hidden = true;
+      captionTools.hidden = true;
       copySaid.textContent = '';
       pictureSaid.textContent = '';
     },

@@ -138,7 +138,11 @@ function describe(label, figures, renderers) {
     const restartCdp = await measuring(restarted);
     await restartRuns(restarted, 1);
     describe('after 1 restart', await memoryOf(restarted, restartCdp), await rendererMemory(browser));
-    await restartRuns(restarted, 199);
+    // The renderer's memory grows over the first tens of runs as the engine
+    // warms up, then stays: the figure at 50 shows where it levels off.
+    await restartRuns(restarted, 49);
+    describe('after 50 restarts', await memoryOf(restarted, restartCdp), await rendererMemory(browser));
+    await restartRuns(restarted, 150);
     describe('after 200 restarts', await memoryOf(restarted, restartCdp), await rendererMemory(browser));
   } finally {
     await browser.close();
