@@ -41,8 +41,14 @@ class PageSession {
 
   // Opens the site in a fresh page of the browser; the viewport decides the
   // terminal's size, which the tests may then set themselves.
-  static async open(browser, siteUrl, viewport = { width: 1400, height: 800 }) {
-    const page = await browser.newPage({ viewport });
+  static open(browser, siteUrl, viewport = { width: 1400, height: 800 }) {
+    return PageSession.openIn(browser, siteUrl, { viewport });
+  }
+
+  // The same in a page of the browser or context given, with the options
+  // of a new page (offline, a device, scripts off).
+  static async openIn(browserOrContext, siteUrl, options) {
+    const page = await browserOrContext.newPage(options);
     const errors = [];
     const requested = [];
     page.on('pageerror', (error) => errors.push(error));
@@ -209,4 +215,4 @@ function siteInBrowser() {
   return { openedPage, openedOn, siteUrl: () => server.url };
 }
 
-module.exports = { launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed };
+module.exports = { chromiumPath, launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed };

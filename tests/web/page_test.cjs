@@ -41,7 +41,7 @@ test('the page opens with the terminal focused and readable aloud, from its own 
   const site = new URL(session.page.url()).origin;
   const elsewhere = session.requested.filter((url) => new URL(url).origin !== site && !url.startsWith('data:'));
   assert.deepEqual(elsewhere, []);
-  assert.ok(session.requested.some((url) => url.endsWith('/quorvane.wasm')));
+  assert.ok(session.requested.some((url) => new URL(url).pathname.endsWith('/quorvane.wasm')));
 });
 
 test('a whole slope-intercept cycle, the clear on try-again, the end and a restart', async (t) => {

@@ -11,11 +11,16 @@ const contentTypes = {
   '.js': 'text/javascript',
   '.css': 'text/css',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
 };
 
 // Serves the folder on a free port of the loopback address; gives its
-// address and a way to stop it.
-function serveFolder(folder) {
+// address, a way to serve another folder there from the next request on
+// (a new build of the site put in place) and a way to stop it.
+function serveFolder(served) {
+  let folder = served;
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(path.resolve(folder), wanted.endsWith('/') ? wanted + 'index.html' : wanted);
@@ -34,7 +39,11 @@ function serveFolder(folder) {
   });
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        serve: (another) => { folder = another; },
+        close: () => { server.close(); server.closeAllConnections(); },
+      });
     });
   });
 }

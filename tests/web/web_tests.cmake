@@ -48,3 +48,16 @@ foreach(name IN ITEMS layout input looks memory)
   set_tests_properties(page_${name}_in_chromium PROPERTIES TIMEOUT 600
     ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
 endforeach()
+
+# Without a network: the page in one file from a folder, the site's files
+# from a folder and browsers that run no scripts or no WebAssembly; the
+# served site offline after a visit, replaced whole by a second build, its
+# manifest and its being installable.
+add_test(NAME page_from_a_folder
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_from_a_folder_test.cjs)
+set_tests_properties(page_from_a_folder PROPERTIES TIMEOUT 300
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_SINGLE_FILE=${CMAKE_BINARY_DIR}/quorvane.html")
+add_test(NAME site_offline
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/site_offline_test.cjs)
+set_tests_properties(site_offline PROPERTIES TIMEOUT 300
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_PAGE_PROGRAM=${QUORVANE_PAGE_PROGRAM}")
