@@ -16,7 +16,9 @@
 //      quotients to 64 bits with the remainder deciding the rest
 //   4. one rounding (soft_rounding.hpp)
 // A quotient by ten, which the rendering makes for every integer digit,
-// has its own exact path by the reciprocal of five.
+// has its own exact path by the reciprocal of five; a product by ten, which
+// the conversion makes for every digit and the rendering for every
+// fraction digit, one by a shift and an add (times_ten).
 
 namespace quorvane::numbers::soft {
 
@@ -86,7 +88,10 @@ constexpr SoftExtended magnitude(SoftExtended x) {
     return SoftExtended::from_bits(static_cast<std::uint16_t>(x.sign_and_exponent & exponent_field), x.significand);
 }
 
-constexpr Outcome product(SoftExtended a, SoftExtended b) {
+constexpr bool is_ten(SoftExtended x) { return x.sign_and_exponent == 0x4002 && x.significand == 0xA000000000000000ULL; }
+
+// The product through its whole 128 bits, for any operands.
+constexpr Outcome product_in_general(SoftExtended a, SoftExtended b) {
     const bool negative = a.negative() != b.negative();
     if (a.is_special() || b.is_special()) {
         if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
@@ -97,6 +102,49 @@ constexpr Outcome product(SoftExtended a, SoftExtended b) {
     // Both significands below 2^64: the product is exact in 128 bits.
     const Wide whole = Wide{a.significand} * b.significand;
     return normalized_and_rounded(negative, a.exponent() + b.exponent() - exponent_bias + 1, whole);
+}
+
+// 10x for a normal x whose exponent field is at most 0x7ffa, in 64-bit
+// registers. With s the significand, 10s = 8 (s + s/4) + 2 (s mod 4): the
+// sum t = s + floor(s/4) is the product's significand three places up, and
+// s mod 4 quarters of its last unit are what rounding drops. When t carries
+// out of 64 bits the product stands four places up, t's lowest bit is
+// dropped too, and the quarters weigh an eighth each. Either way the
+// exponent rises by at most 4, a round-up carry included, so it stays
+// below all ones: no overflow can arise here. Every other operand (zero,
+// denormal, not finite, or so large that the product could overflow) takes
+// the general product, which raises the fault where it arises.
+constexpr bool takes_times_ten_in_registers(SoftExtended x) {
+    return x.exponent_field() != 0 && x.exponent_field() <= exponent_field - 5;
+}
+
+constexpr SoftExtended times_ten_in_registers(SoftExtended x) {
+    const std::uint64_t s = x.significand;
+    const std::uint64_t quarters = s & 3;
+    const std::uint64_t t = s + (s >> 2);
+    const std::uint64_t carry = t < s ? 1 : 0;
+    std::uint64_t kept;
+    std::uint64_t up;
+    if (carry == 0) {
+        kept = t;
+        // Above half a unit, or exactly half with an odd last bit.
+        up = (quarters == 3) | ((quarters == 2) & t);
+    } else {
+        kept = (t >> 1) | integer_bit;
+        // Half a unit from t's last bit, with more below it or an odd last bit.
+        up = (t & 1) & ((quarters != 0) | kept);
+    }
+    const std::uint64_t rounded = kept + (up & 1);
+    const std::uint64_t round_carry = rounded == 0 ? 1 : 0;
+    const auto exponent = static_cast<std::uint16_t>(x.exponent_field() + 3 + carry + round_carry);
+    return SoftExtended::from_bits(static_cast<std::uint16_t>((x.sign_and_exponent & sign_bit) | exponent),
+                                   rounded | (round_carry << 63));
+}
+
+constexpr Outcome product(SoftExtended a, SoftExtended b) {
+    if (is_ten(b) && takes_times_ten_in_registers(a)) return exact(times_ten_in_registers(a));
+    if (is_ten(a) && takes_times_ten_in_registers(b)) return exact(times_ten_in_registers(b));
+    return product_in_general(a, b);
 }
 
 // Bits below the 64 quotient bits, from the remainder: the half place set
@@ -119,8 +167,6 @@ constexpr Normalized normalized(SoftExtended x) {
     const int shift = leading_zeros(x.significand);
     return {x.significand << shift, x.exponent() - shift};
 }
-
-constexpr bool is_ten(SoftExtended x) { return x.sign_and_exponent == 0x4002 && x.significand == 0xA000000000000000ULL; }
 
 // x / 10 for a finite nonzero x. With a the significand, a = 5q + r; since
 // 2^64 = 5 * 0x3333333333333333 + 1, a * 2^64 / 5 = q * 2^64 + r *
