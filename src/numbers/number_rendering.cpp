@@ -133,28 +133,26 @@ IntegerDigits append_integer_digits_by_ladder(Extended magnitude, RenderedDigits
     return result;
 }
 
-// 10^j for every j whose power 64 bits hold.
-constexpr int decimal_places_of_64_bits = 20;
+// Below this magnitude the integer digits have their short way.
+constexpr int largest_short_integer_bits = 53;
+constexpr int most_short_integer_digits = 16;  // 2^53 < 10^16
+
+// 10^j for every j up to the most digits of the short way.
 constexpr auto powers_of_ten_64 = [] {
-    std::array<std::uint64_t, decimal_places_of_64_bits> powers{};
+    std::array<std::uint64_t, most_short_integer_digits + 1> powers{};
     powers[0] = 1;
     for (std::size_t j = 1; j < powers.size(); ++j) powers[j] = powers[j - 1] * 10;
     return powers;
 }();
 
-// Below this magnitude the integer digits have their short way.
-constexpr int largest_short_integer_bits = 53;
-constexpr int most_short_integer_digits = 16;  // 2^53 < 10^16
-
-// The lowest fraction of x / 10^j that sends a value back to the ladder:
-// 1 - 2^-10, as a 64-bit fraction scaled by 10^j (below 2^118).
-constexpr auto ladder_fraction_thresholds = [] {
+// Whether the fraction of x / 10^j is 1 - 2^-10 or more, from N mod 10^j
+// and the 64-bit fraction F of x: whether (N mod 10^j) * 2^64 + F reaches
+// 10^j * (2^64 - 2^54), all below 2^118.
+bool near_next_integer(std::uint64_t remainder, std::uint64_t fraction, std::uint64_t power) {
     using Wide = unsigned __int128;
-    std::array<Wide, most_short_integer_digits + 1> thresholds{};
-    constexpr Wide unit = Wide{1} << 64;
-    for (std::size_t j = 0; j < thresholds.size(); ++j) thresholds[j] = Wide{powers_of_ten_64[j]} * (unit - (unit >> 10));
-    return thresholds;
-}();
+    const Wide scaled = (Wide{remainder} << 64) | fraction;
+    return scaled >= (Wide{power} << 64) - (Wide{power} << 54);
+}
 
 // The ladder's integer digits by 64-bit integers, for 1 <= x < 2^53, where
 // x = N + F / 2^64 with N its integer part and F its fraction bits.
@@ -191,8 +189,7 @@ bool append_integer_digits_by_integers(ExtendedBits bits, RenderedDigits& digits
         whole /= 10;
         remainder += static_cast<std::uint64_t>(place) * powers_of_ten_64[static_cast<std::size_t>(count)];
         places[count++] = place;
-        const unsigned __int128 scaled_fraction = (static_cast<unsigned __int128>(remainder) << 64) | fraction;
-        if (scaled_fraction >= ladder_fraction_thresholds[static_cast<std::size_t>(count)]) return false;
+        if (near_next_integer(remainder, fraction, powers_of_ten_64[static_cast<std::size_t>(count)])) return false;
     }
 
     result.ladder_entries = count;

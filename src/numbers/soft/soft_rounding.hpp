@@ -63,8 +63,10 @@ struct Outcome {
 constexpr Outcome exact(SoftExtended value) { return {value}; }
 constexpr Outcome invalid() { return {default_nan(), ArithmeticFault::invalid_operation}; }
 
-// Every step of the general rounding, for any exponent.
-constexpr Outcome rounded_extended_in_general(bool negative, std::int32_t exponent, Wide wide) {
+// Every step of the general rounding, for any exponent. Out of line: only
+// results at the edges of the range come here, and each operation inlined
+// in its caller would otherwise carry a copy.
+[[gnu::noinline]] constexpr Outcome rounded_extended_in_general(bool negative, std::int32_t exponent, Wide wide) {
     const Rounded r = round_to_nearest_even<64>(exponent, wide, exponent_field);
     if (r.overflow) return {infinity(negative), ArithmeticFault::overflow};
     return exact(SoftExtended::from_bits(static_cast<std::uint16_t>(sign_of(negative) | r.exponent), r.significand));
