@@ -9,6 +9,7 @@
 //   times ten          the product by ten in 64-bit registers, against the
 //                      general product and against the x87 unit, faults
 //                      included
+//   tenth              the quotient by ten in 64-bit registers, the same way
 //   integer digits     renderings with the integer digits by 64-bit
 //                      integers, against the same renderings by the ladder
 //                      (this build's extended value)
@@ -133,7 +134,7 @@ void form_unit_powers() {
     }
 }
 
-// Operands of a product by ten: the conversion's and the rendering's values,
+// Operands of a product or quotient by ten: the conversion's and the rendering's values,
 // powers of ten and their neighbours, and every exponent up to the top,
 // where the product overflows.
 SoftExtended times_ten_operand(Draw& draw) {
@@ -163,7 +164,7 @@ void times_ten_case(std::uint64_t seed, Tally& tally) {
     const SoftExtended ten = 10;
     const numbers::soft::Outcome general = numbers::soft::product_in_general(x, ten);
     const numbers::soft::Outcome shortcut = numbers::soft::product(x, ten);
-    const numbers::soft::Outcome shortcut_turned = numbers::soft::product(ten, x);
+    const SoftExtended operator_product = x * ten;
 
     std::feclearexcept(FE_ALL_EXCEPT);
     const Bits80 unit = bits_of(static_cast<long double>(hardware_of(bits_of(x)) * 10.0L));
@@ -171,8 +172,7 @@ void times_ten_case(std::uint64_t seed, Tally& tally) {
 
     ++tally.cases;
     const bool same = bits_of(general.value) == bits_of(shortcut.value) && general.fault == shortcut.fault &&
-                      bits_of(shortcut_turned.value) == bits_of(shortcut.value) &&
-                      shortcut_turned.fault == shortcut.fault && unit == bits_of(shortcut.value) &&
+                      bits_of(operator_product) == bits_of(shortcut.value) && unit == bits_of(shortcut.value) &&
                       unit_faults == static_cast<unsigned>(shortcut.fault);
     if (!same && tally.show_next()) {
         std::printf("difference: times ten seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
@@ -181,6 +181,31 @@ void times_ten_case(std::uint64_t seed, Tally& tally) {
                     general.value.significand, static_cast<unsigned>(general.fault), shortcut.value.sign_and_exponent,
                     shortcut.value.significand, static_cast<unsigned>(shortcut.fault), unit.sign_and_exponent,
                     unit.significand, unit_faults);
+    }
+}
+
+void tenth_case(std::uint64_t seed, Tally& tally) {
+    Draw draw(seed);
+    const SoftExtended x = times_ten_operand(draw);
+    const SoftExtended ten = 10;
+    const numbers::soft::Outcome general = numbers::soft::quotient_in_general(x, ten);
+    const numbers::soft::Outcome shortcut = numbers::soft::quotient(x, ten);
+    const SoftExtended operator_quotient = x / ten;
+
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const Bits80 unit = bits_of(static_cast<long double>(hardware_of(bits_of(x)) / 10.0L));
+    const unsigned unit_faults = hardware_faults();
+
+    ++tally.cases;
+    const bool same = bits_of(general.value) == bits_of(shortcut.value) && general.fault == shortcut.fault &&
+                      bits_of(operator_quotient) == bits_of(shortcut.value) && unit == bits_of(shortcut.value) &&
+                      unit_faults == static_cast<unsigned>(shortcut.fault);
+    if (!same && tally.show_next()) {
+        std::printf("difference: tenth seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
+                    ", short %04x:%016" PRIx64 ", x87 %04x:%016" PRIx64 " faults %u\n",
+                    seed, x.sign_and_exponent, x.significand, general.value.sign_and_exponent,
+                    general.value.significand, shortcut.value.sign_and_exponent, shortcut.value.significand,
+                    unit.sign_and_exponent, unit.significand, unit_faults);
     }
 }
 
@@ -395,11 +420,12 @@ int main(int argc, char** argv) {
     const std::uint64_t first_seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     form_unit_powers();
 
-    Tally tallies[] = {{"normal rounding"}, {"times ten"}, {"integer digits"}, {"conversion"}};
+    Tally tallies[] = {{"normal rounding"}, {"times ten"}, {"tenth"}, {"integer digits"}, {"conversion"}};
     run(tallies[0], normal_rounding_case, cases, first_seed);
     run(tallies[1], times_ten_case, cases, first_seed);
-    run(tallies[2], integer_digits_case, cases, first_seed);
-    run(tallies[3], conversion_case, cases, first_seed);
+    run(tallies[2], tenth_case, cases, first_seed);
+    run(tallies[3], integer_digits_case, cases, first_seed);
+    run(tallies[4], conversion_case, cases, first_seed);
 
     std::uint64_t all_differences = 0;
     for (const Tally& tally : tallies) {

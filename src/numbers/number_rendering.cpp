@@ -119,7 +119,7 @@ IntegerDigits append_integer_digits_by_ladder(Extended magnitude, RenderedDigits
         const Extended q = ladder[entry];
         digits.text.append_digit(digit_of(q - subtrahend));
         --result.precision_left;
-        subtrahend = ten * integer_part(q);
+        subtrahend = integer_part(q) * ten;
         entry = entry == 0 ? ladder_size - 1 : entry - 1;
         ++used;
     }
@@ -248,7 +248,7 @@ void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits inte
     // position is a leading zero that the assembly puts back.
     if (integer.ladder_entries == 0 && r != 0) {
         while (r < just_below_tenth) {
-            r = ten * r;
+            r = r * ten;
             --digits.exponent;
             --precision;
             // Once no digit position is left, the value shows as zero with
@@ -284,7 +284,7 @@ void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits inte
 
     // Each digit is the integer part of ten times the fraction left.
     for (int i = 0; i < precision; ++i) {
-        r = ten * fractional_part(r);
+        r = fractional_part(r) * ten;
         digits.text.append_digit(digit_of(r));
     }
 }
