@@ -121,25 +121,27 @@ constexpr bool takes_times_ten_in_registers(SoftExtended x) {
 }
 
 // Without branches, since whether t carries depends on the digits: both
-// cases are formed side by side, by shifts of fixed length, and the carry
-// chooses between them.
+// cases are formed side by side, by shifts of fixed length, and a mask of
+// the carry chooses between them; the rounding decisions are sums whose
+// third bit is the answer, so that no compiler turns them into jumps.
 constexpr SoftExtended times_ten_in_registers(SoftExtended x) {
     const std::uint64_t s = x.significand;
     const std::uint64_t quarters = s & 3;
     const std::uint64_t t = s + (s >> 2);
-    const bool carry = t < s;
-    // In place: above half a unit, or exactly half with an odd last bit.
-    const std::uint64_t up_in_place = (quarters == 3 ? 1 : 0) | ((quarters == 2 ? 1 : 0) & t);
-    // One place up: half a unit from t's last bit, with more below it or an
-    // odd last bit.
+    const std::uint64_t carry = t < s ? 1 : 0;
+    const std::uint64_t chosen_one_up = 0 - carry;
+    // In place: up when the quarters and the last bit add up to 3 or more
+    // (above half a unit, or exactly half with an odd last bit).
+    const std::uint64_t up_in_place = (quarters + (t & 1) + 1) >> 2;
+    // One place up: t's last bit is the half; up with any quarter below it
+    // or an odd bit above it.
     const std::uint64_t kept_one_up = (t >> 1) | integer_bit;
-    const std::uint64_t up_one_up = t & ((quarters != 0 ? 1 : 0) | kept_one_up);
-    const std::uint64_t kept = carry ? kept_one_up : t;
-    const std::uint64_t up = carry ? up_one_up : up_in_place;
-    const std::uint64_t rounded = kept + (up & 1);
+    const std::uint64_t up_one_up = t & 1 & (((quarters | (kept_one_up & 1)) + 3) >> 2);
+    const std::uint64_t kept = (t & ~chosen_one_up) | (kept_one_up & chosen_one_up);
+    const std::uint64_t up = (up_in_place & ~chosen_one_up) | (up_one_up & chosen_one_up);
+    const std::uint64_t rounded = kept + up;
     const std::uint64_t round_carry = rounded == 0 ? 1 : 0;
-    const auto exponent =
-        static_cast<std::uint16_t>(x.exponent_field() + 3 + (carry ? 1 : 0) + static_cast<int>(round_carry));
+    const auto exponent = static_cast<std::uint16_t>(x.exponent_field() + 3 + static_cast<int>(carry + round_carry));
     return SoftExtended::from_bits(static_cast<std::uint16_t>((x.sign_and_exponent & sign_bit) | exponent),
                                    rounded | (round_carry << 63));
 }
