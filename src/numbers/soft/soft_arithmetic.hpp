@@ -16,9 +16,11 @@
 //      quotients to 64 bits with the remainder deciding the rest
 //   4. one rounding (soft_rounding.hpp)
 // A quotient by ten, which the rendering makes for every integer digit,
-// has its own way by the reciprocal of five (tenth_in_registers); a product by ten, which
-// the conversion makes for every digit and the rendering for every
-// fraction digit, one by a shift and an add (times_ten).
+// has a short way by the reciprocal of five (tenth_in_registers); a
+// product by ten, which the conversion makes for every digit and the
+// rendering for every fraction digit, one by a shift and an add
+// (times_ten_in_registers). Each is taken only where it gives the general
+// way's bits, and the general way takes every other operand.
 
 namespace quorvane::numbers::soft {
 
