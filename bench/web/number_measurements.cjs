@@ -1,8 +1,10 @@
 // The Node.js build's rendering and conversion beside JavaScript's own
 // Number.prototype.toFixed and parseFloat on the same values and tokens:
 // different digits, the same job, what a page would use instead. Each
-// figure is the median of 5 timed rounds over a whole class (1,024 values
-// or tokens), in nanoseconds per value, after a warm-up round.
+// figure is in nanoseconds of the process's CPU time per value, the median
+// of 5 timings, each of as many rounds over a whole class (1,024 values or
+// tokens) as fill a tenth of a second, after a warm-up; CPU time, since a
+// busy machine disturbs it far less than the time on the clock.
 //
 //   node bench/web/number_measurements.cjs [build-web/numbers_module.cjs]
 'use strict';
@@ -11,21 +13,34 @@ const path = require('node:path');
 
 const modulePath = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web/numbers_module.cjs'));
 const repetitions = 5;
-const roundsPerTiming = 20;
+const leastTimingMicroseconds = 100000;
 
 function median(values) {
   const sorted = values.slice().sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-// Nanoseconds per item of one timed call, median of the repetitions.
+function cpuMicroseconds() {
+  const { user, system } = process.cpuUsage();
+  return user + system;
+}
+
+// Nanoseconds of CPU time per item, median of the repetitions; run(rounds)
+// goes over the whole class that many times.
 function timed(items, run) {
-  run(1);
+  let rounds = 1;
+  for (;;) {
+    const started = cpuMicroseconds();
+    run(rounds);
+    if (cpuMicroseconds() - started >= leastTimingMicroseconds / 4) break;
+    rounds *= 2;
+  }
+  rounds *= 4;
   const each = [];
   for (let i = 0; i < repetitions; i += 1) {
-    const started = process.hrtime.bigint();
-    run(roundsPerTiming);
-    each.push(Number(process.hrtime.bigint() - started) / (roundsPerTiming * items));
+    const started = cpuMicroseconds();
+    run(rounds);
+    each.push(((cpuMicroseconds() - started) * 1000) / (rounds * items));
   }
   return median(each);
 }
