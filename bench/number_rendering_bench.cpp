@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
-#include <random>
+#include <string>
 #include <vector>
 
 #include "paths/bench_paths.hpp"
+#include "rendered_values.hpp"
 #include "side_by_side_report.hpp"
 
 namespace {
@@ -17,35 +17,10 @@ namespace {
 using quorvane::bench::ExtendedPath;
 using quorvane::bench::ExtendedStorage;
 
-struct ValueClass {
-    const char* name;
-    double lowest_power;
-    double highest_power;
-};
-
-// Magnitudes spread evenly over the powers of ten of each class, both signs.
-constexpr ValueClass value_classes[] = {
-    {"small", -5, 3},
-    {"mid", 3, 15},
-    {"large", 15, 300},
-    {"tiny", -300, -5},
-};
-
-constexpr int decimals_measured[] = {2, 3, 4};
-constexpr std::size_t values_per_class = 1024;
-
-std::vector<double> values_of(const ValueClass& value_class) {
-    std::mt19937_64 generator(20240611);
-    std::uniform_real_distribution<double> power(value_class.lowest_power, value_class.highest_power);
-    std::vector<double> values;
-    values.reserve(values_per_class);
-    for (std::size_t i = 0; i < values_per_class; ++i) {
-        // Stored as a double, as every value the program renders is.
-        const double magnitude = std::pow(10.0, power(generator));
-        values.push_back((generator() & 1) != 0 ? -magnitude : magnitude);
-    }
-    return values;
-}
+using quorvane::bench::decimals_measured;
+using quorvane::bench::value_classes;
+using quorvane::bench::ValueClass;
+using quorvane::bench::values_of;
 
 // Widened once, outside the measured loop, as the program hands its
 // stored doubles to the rendering.

@@ -22,14 +22,21 @@ public:
     SideBySideReport(std::vector<std::string> own_sides, std::string library_side)
         : own_sides_(std::move(own_sides)), library_side_(std::move(library_side)) {}
 
+    // The table takes each run's CPU time, which the other work on a shared
+    // machine disturbs far less than the time on the clock; with
+    // repetitions, the median of them.
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-            const std::string name = run.benchmark_name();
+            if (run.error_occurred) continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type != Run::RT_Iteration && !median) continue;
+            const std::string name = run.run_name.str();
             const auto slash = name.find('/');
             if (slash == std::string::npos) continue;
-            times_[name.substr(slash + 1)][name.substr(0, slash)] = run.GetAdjustedRealTime();
+            auto& time = times_[name.substr(slash + 1)][name.substr(0, slash)];
+            if (median || !has_median_[name]) time = run.GetAdjustedCPUTime();
+            if (median) has_median_[name] = true;
         }
     }
 
@@ -68,6 +75,7 @@ private:
     std::vector<std::string> own_sides_;
     std::string library_side_;
     std::map<std::string, std::map<std::string, double>> times_;
+    std::map<std::string, bool> has_median_;
 };
 
 // The main routine of a side-by-side benchmark: registers its cases, runs

@@ -1,5 +1,6 @@
 #include "numbers/number_rendering.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -13,6 +14,8 @@
 //   decimals             0 to 15; more are served with 15            render_finite
 //   integer digits       divide by ten down to below one (the
 //                        ladder), then one digit per entry           append_integer_digits
+//                        (below 2^53 the same digits by 64-bit
+//                        integers when a check proves them)          append_integer_digits_by_integers
 //   integer rounding     past 15 positions, by the next digit        append_integer_digits
 //   fraction digits      scale a pure fraction to its first digit,
 //                        nudge, add the half-unit, carry, digits     append_fraction_digits
@@ -84,7 +87,7 @@ struct IntegerDigits {
 };
 
 // The integer digits, most significant first, from the ladder of tenths.
-IntegerDigits append_integer_digits(Extended magnitude, RenderedDigits& digits) {
+IntegerDigits append_integer_digits_by_ladder(Extended magnitude, RenderedDigits& digits) {
     IntegerDigits result;
 
     // Divide by ten until the value drops to 1 - nudge or below. Each
@@ -116,7 +119,7 @@ IntegerDigits append_integer_digits(Extended magnitude, RenderedDigits& digits) 
         const Extended q = ladder[entry];
         digits.text.append_digit(digit_of(q - subtrahend));
         --result.precision_left;
-        subtrahend = ten * integer_part(q);
+        subtrahend = integer_part(q) * ten;
         entry = entry == 0 ? ladder_size - 1 : entry - 1;
         ++used;
     }
@@ -129,6 +132,102 @@ IntegerDigits append_integer_digits(Extended magnitude, RenderedDigits& digits) 
     }
     return result;
 }
+
+// Below this magnitude the integer digits have their short way.
+constexpr int largest_short_integer_bits = 53;
+constexpr int most_short_integer_digits = 16;  // 2^53 < 10^16
+
+// 10^j for every j up to the most digits of the short way.
+constexpr auto powers_of_ten_64 = [] {
+    std::array<std::uint64_t, most_short_integer_digits + 1> powers{};
+    powers[0] = 1;
+    for (std::size_t j = 1; j < powers.size(); ++j) powers[j] = powers[j - 1] * 10;
+    return powers;
+}();
+
+// Whether the fraction of x / 10^j is 1 - 2^-10 or more, from N mod 10^j
+// and the 64-bit fraction F of x: whether (N mod 10^j) * 2^64 + F reaches
+// 10^j * (2^64 - 2^54), all below 2^118.
+bool near_next_integer(std::uint64_t remainder, std::uint64_t fraction, std::uint64_t power) {
+    using Wide = unsigned __int128;
+    const Wide scaled = (Wide{remainder} << 64) | fraction;
+    return scaled >= (Wide{power} << 64) - (Wide{power} << 54);
+}
+
+// The ladder's integer digits by 64-bit integers, for 1 <= x < 2^53, where
+// x = N + F / 2^64 with N its integer part and F its fraction bits.
+//
+// Entry j of the ladder is the rounded tenth of entry j - 1, and entry 0 is
+// x. Rounding to nearest is monotone and leaves an integer below 2^64 as it
+// is, so by induction an entry never falls below floor(x / 10^j): its
+// integer part is that, unless a rounded tenth lands on the next integer
+// from below. Each rounding errs by at most 2^-64 of the entry, and the
+// tenths shrink the errors made before, so entry j lies within
+// j * 2^-64 * x / 10^j < 2^-14 of x / 10^j: a landing needs the exact
+// fraction of x / 10^j above 1 - 2^-14. This way is exact when that
+// fraction is below 1 - 2^-10 for every j from 1 to the number of digits
+// of N, checked exactly in 128 bits; then:
+// - the ladder holds one entry per digit of N (the entry past them lies
+//   below 1 - 2^-10 + 2^-14 < 1 - nudge, so it is not recorded);
+// - each entry less ten times the integer part of the next is the decimal
+//   digit of N at place j plus a fraction below 1 - 2^-11, so its integer
+//   part is that digit;
+// - with 16 digits the 16th, the units digit, is the rounding digit.
+// Otherwise it gives false and the ladder makes the digits.
+bool append_integer_digits_by_integers(ExtendedBits bits, RenderedDigits& digits, IntegerDigits& result) {
+    const int power_of_two = (bits.sign_and_exponent & exponent_field) - 16383;
+    if (power_of_two < 0 || power_of_two >= largest_short_integer_bits) return false;
+    std::uint64_t whole = bits.significand >> (63 - power_of_two);
+    const std::uint64_t fraction = bits.significand << (power_of_two + 1);
+
+    // Digits from the units up; remainder is N mod 10^j.
+    int places[most_short_integer_digits];
+    int count = 0;
+    std::uint64_t remainder = 0;
+    while (whole != 0) {
+        const auto place = static_cast<int>(whole % 10);
+        whole /= 10;
+        remainder += static_cast<std::uint64_t>(place) * powers_of_ten_64[static_cast<std::size_t>(count)];
+        places[count++] = place;
+        if (near_next_integer(remainder, fraction, powers_of_ten_64[static_cast<std::size_t>(count)])) return false;
+    }
+
+    result.ladder_entries = count;
+    digits.exponent = count - 1;
+    int place = count - 1;
+    for (; place >= 0 && result.precision_left > 0; --place) {
+        digits.text.append_digit(places[place]);
+        --result.precision_left;
+    }
+    if (place >= 0) {
+        if (places[place] >= 5) digits.text.add_one_at_last();
+        result.rounded = true;
+    }
+    return true;
+}
+
+IntegerDigits append_integer_digits(Extended magnitude, ExtendedBits bits, RenderedDigits& digits,
+                                    IntegerRoute route) {
+    if (route == IntegerRoute::shortest) {
+        IntegerDigits result;
+        if (append_integer_digits_by_integers(bits, digits, result)) return result;
+    }
+    return append_integer_digits_by_ladder(magnitude, digits);
+}
+
+// Half a unit of the last decimal for each count of fraction digits, 0.5
+// over 10^p formed by p successive multiplications of 1 by ten: the
+// compiler rounds each step to the extended format as the run would, so
+// the table holds the run's bits (every power up to 10^15 is exact).
+constexpr auto half_units = [] {
+    std::array<Extended, largest_decimals + 1> halves{};
+    Extended scale = 1;
+    for (std::size_t p = 0; p < halves.size(); ++p) {
+        halves[p] = half / scale;
+        scale = scale * ten;
+    }
+    return halves;
+}();
 
 // The fraction digits, rounded at the last decimal.
 void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits integer,
@@ -149,7 +248,7 @@ void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits inte
     // position is a leading zero that the assembly puts back.
     if (integer.ladder_entries == 0 && r != 0) {
         while (r < just_below_tenth) {
-            r = ten * r;
+            r = r * ten;
             --digits.exponent;
             --precision;
             // Once no digit position is left, the value shows as zero with
@@ -163,11 +262,8 @@ void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits inte
     // With no position left the value shows as zero.
     if (precision < 0) return;
 
-    // Half a unit of the last decimal; every power of ten up to 10^15
-    // is exact.
-    Extended scale = 1;
-    for (int i = 0; i < precision; ++i) scale = scale * ten;
-    const Extended half_unit = half / scale;
+    // Half a unit of the last decimal.
+    const Extended half_unit = half_units[static_cast<std::size_t>(precision)];
 
     // The nudge lifts a value stored a hair below a decimal half; the
     // product is rounded before the sum.
@@ -188,7 +284,7 @@ void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits inte
 
     // Each digit is the integer part of ten times the fraction left.
     for (int i = 0; i < precision; ++i) {
-        r = ten * fractional_part(r);
+        r = fractional_part(r) * ten;
         digits.text.append_digit(digit_of(r));
     }
 }
@@ -236,7 +332,8 @@ int assemble_exponent_form(const char* d, int digit_count, int exponent, bool ne
 }
 
 // The text of a finite value; gives its length in out.
-int render_finite(Extended value, bool negative, int decimals, char* out) {
+int render_finite(Extended value, ExtendedBits bits, int decimals, IntegerRoute route, char* out) {
+    const bool negative = (bits.sign_and_exponent & sign_bit) != 0;
     // The sign bit was read already; negative zero counts as negative.
     const Extended magnitude = magnitude_of(value);
 
@@ -246,7 +343,7 @@ int render_finite(Extended value, bool negative, int decimals, char* out) {
 
     // Digits, with the carry rule applied as each one goes in.
     RenderedDigits digits;
-    const IntegerDigits integer = append_integer_digits(magnitude, digits);
+    const IntegerDigits integer = append_integer_digits(magnitude, bits, digits, route);
     append_fraction_digits(magnitude, f, integer, digits);
 
     // An unused carry digit goes; a used one is a leading digit more.
@@ -268,7 +365,7 @@ int render_finite(Extended value, bool negative, int decimals, char* out) {
 
 }  // namespace
 
-void render_number(Extended value, int field_width, int decimals, NumberText& text) {
+void render_number(Extended value, int field_width, int decimals, NumberText& text, IntegerRoute route) {
     // Not-a-number and the infinities, read from the bit pattern so that no
     // arithmetic touches them.
     const ExtendedBits bits = bits_of(value);
@@ -278,7 +375,7 @@ void render_number(Extended value, int field_width, int decimals, NumberText& te
         length = static_cast<int>(std::strlen(fixed));
         std::memcpy(assembled, fixed, static_cast<std::size_t>(length));
     } else {
-        length = render_finite(value, (bits.sign_and_exponent & sign_bit) != 0, decimals, assembled);
+        length = render_finite(value, bits, decimals, route, assembled);
     }
 
     // Blanks in front up to the field width; a longer text stays whole.

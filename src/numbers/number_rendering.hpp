@@ -18,6 +18,12 @@ struct NumberText {
 // and raises no floating-point exception for any value. Decimals above 15
 // are served with 15 and negative ones with none; a field wider than the
 // text's capacity is served with the capacity.
-void render_number(Extended value, int field_width, int decimals, NumberText& text);
+//
+// The integer digits of a value below 2^53 come by 64-bit integers when an
+// exact check proves them the ladder's; the ladder route makes every digit
+// by the divisions, the reference that short way is checked against.
+enum class IntegerRoute : unsigned char { shortest, ladder };
+void render_number(Extended value, int field_width, int decimals, NumberText& text,
+                   IntegerRoute route = IntegerRoute::shortest);
 
 }  // namespace quorvane::numbers

@@ -10,6 +10,7 @@
 //   exponent              E or e, a sign, at least one digit (saturating)
 //   net power             exponent less the fraction digits (net_power)
 //   sign                  applied before scaling, so -0 stays negative
+//                         (turned, as the product by -1 turns it)
 //   scaling               by 10^4930 first beyond it, then by 10^P (scale)
 //   rest of the token     refused only after the scaling, so an overflow
 //                         happens even for a text that is then refused
@@ -19,8 +20,6 @@ namespace quorvane::numbers {
 namespace {
 
 constexpr Extended ten = 10;
-constexpr Extended minus_one = -1;
-constexpr Extended plus_one = 1;
 // Scaling past this power is done in two steps, so that every power used is
 // one the extended format can hold.
 constexpr int power_threshold = 4930;
@@ -160,6 +159,8 @@ Extended scale(Extended mantissa, ScaledPower scaling) {
         mantissa = mantissa * successive_powers[power_threshold];
         power -= power_threshold;
     }
+    // The product by 10^0 = 1 of a finite value is that value, exactly.
+    if (power == 0) return mantissa;
     return mantissa * formed_power(power);
 }
 
@@ -204,8 +205,11 @@ ConvertedNumber text_to_number(const unsigned char* text, int length) {
         while (scan.at_digit()) exponent_value = accumulate_exponent(exponent_value, scan.take_digit());
     }
 
-    // The sign goes on before the scaling, so -0 stays a negative zero.
-    const Extended mantissa = digits.value() * (negative_number ? minus_one : plus_one);
+    // The sign goes on before the scaling, so -0 stays a negative zero. The
+    // product by -1 or +1 of a finite mantissa is exact and raises nothing:
+    // the sign is turned, or left, as the product would.
+    const Extended folded = digits.value();
+    const Extended mantissa = negative_number ? -folded : folded;
     const Extended value = scale(mantissa, net_power(exponent_value, exponent_negative, fraction_digits));
 
     // Only now are untaken bytes refused, so an overflow of the scaling

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "numbers/text_to_number.hpp"
 #include "support/extended_values.hpp"
 
 namespace quorvane::numbers {
@@ -109,6 +111,61 @@ TEST(NumberRendering, UsesTheWholeExtendedSignificand) {
     ASSERT_NE(difference, Extended(static_cast<double>(difference)));
     EXPECT_EQ(rendered(difference, 2), "99999999999999.60");
     EXPECT_EQ(rendered(static_cast<double>(difference), 2), "99999999999999.70");
+}
+
+std::string rendered_by(IntegerRoute route, Extended value, int decimals) {
+    NumberText text;
+    render_number(value, 2, decimals, text, route);
+    return std::string(text.characters, static_cast<std::size_t>(text.length));
+}
+
+// The neighbours of a positive normal value, units in its last place away,
+// across a power of two too.
+Extended moved_by_units(Extended value, int units) {
+    constexpr std::uint64_t top = 0x8000000000000000ULL;
+    testing_support::ExtendedFields f = testing_support::fields_of(value);
+    for (; units < 0; ++units) {
+        if (f.significand == top) --f.sign_and_exponent;
+        f.significand = f.significand == top ? ~std::uint64_t{0} : f.significand - 1;
+    }
+    for (; units > 0; --units) {
+        if (f.significand == ~std::uint64_t{0}) ++f.sign_and_exponent;
+        f.significand = f.significand == ~std::uint64_t{0} ? top : f.significand + 1;
+    }
+    return extended_from_bits(f.sign_and_exponent, f.significand);
+}
+
+// Below 2^53 the integer digits come by 64-bit integers unless a check
+// sends the value to the ladder: at the powers of ten, a few units around
+// them, runs of nines with fractions up to a hair below the next power,
+// halves and the top of the range, both ways give every text alike.
+TEST(NumberRendering, IntegerDigitsByIntegersAreTheLaddersAtTheirEdges) {
+    std::vector<Extended> values;
+    for (int digits = 1; digits <= 16; ++digits) {
+        const Extended power = power_of_ten(digits);
+        for (int units = -3; units <= 3; ++units) values.push_back(moved_by_units(power, units));
+        const Extended nines = power - Extended(1);
+        values.push_back(nines);
+        values.push_back(nines + Extended(0.5));
+        for (const int places : {1, 10, 30, 50, 60, 63}) {
+            values.push_back(nines + (Extended(1) - Extended(1) / extended_from_bits(
+                                          static_cast<std::uint16_t>(16383 + places), 0x8000000000000000ULL)));
+        }
+    }
+    const Extended two_to_53 = extended_from_bits(16383 + 53, 0x8000000000000000ULL);
+    for (int units = -3; units <= 3; ++units) values.push_back(moved_by_units(two_to_53, units));
+    values.push_back(two_to_53 - Extended(0.5));
+    for (int units = -3; units <= 3; ++units) values.push_back(moved_by_units(Extended(1), units));
+
+    for (const Extended magnitude : values) {
+        for (const Extended value : {magnitude, -magnitude}) {
+            for (int decimals = 0; decimals <= 15; ++decimals) {
+                EXPECT_EQ(rendered_by(IntegerRoute::shortest, value, decimals),
+                          rendered_by(IntegerRoute::ladder, value, decimals))
+                    << testing_support::bits_text(value) << " with " << decimals << " decimals";
+            }
+        }
+    }
 }
 
 // Pseudo-random doubles from every exponent, with both signs and subnormals,

@@ -16,7 +16,11 @@
 //      quotients to 64 bits with the remainder deciding the rest
 //   4. one rounding (soft_rounding.hpp)
 // A quotient by ten, which the rendering makes for every integer digit,
-// has its own exact path by the reciprocal of five.
+// has a short way by the reciprocal of five (tenth_in_registers); a
+// product by ten, which the conversion makes for every digit and the
+// rendering for every fraction digit, one by a shift and an add
+// (times_ten_in_registers). Each is taken only where it gives the general
+// way's bits, and the general way takes every other operand.
 
 namespace quorvane::numbers::soft {
 
@@ -86,7 +90,12 @@ constexpr SoftExtended magnitude(SoftExtended x) {
     return SoftExtended::from_bits(static_cast<std::uint16_t>(x.sign_and_exponent & exponent_field), x.significand);
 }
 
-constexpr Outcome product(SoftExtended a, SoftExtended b) {
+constexpr bool is_ten(SoftExtended x) { return x.sign_and_exponent == 0x4002 && x.significand == 0xA000000000000000ULL; }
+
+// The product through its whole 128 bits, for any operands. Out of line,
+// as the quotient's: a call is cheap beside either, and a copy inlined at
+// every product would make the program larger for nothing.
+[[gnu::noinline]] constexpr Outcome product_in_general(SoftExtended a, SoftExtended b) {
     const bool negative = a.negative() != b.negative();
     if (a.is_special() || b.is_special()) {
         if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
@@ -97,6 +106,51 @@ constexpr Outcome product(SoftExtended a, SoftExtended b) {
     // Both significands below 2^64: the product is exact in 128 bits.
     const Wide whole = Wide{a.significand} * b.significand;
     return normalized_and_rounded(negative, a.exponent() + b.exponent() - exponent_bias + 1, whole);
+}
+
+// 10x for a normal x whose exponent field is at most 0x7ffa, in 64-bit
+// registers. With s the significand, 10s = 8 (s + s/4) + 2 (s mod 4): the
+// sum t = s + floor(s/4) is the product's significand three places up, and
+// s mod 4 quarters of its last unit are what rounding drops. When t carries
+// out of 64 bits the product stands four places up, t's lowest bit is
+// dropped too, and the quarters weigh an eighth each. Either way the
+// exponent rises by at most 4, a round-up carry included, so it stays
+// below all ones: no overflow can arise here. Every other operand (zero,
+// denormal, not finite, or so large that the product could overflow) takes
+// the general product, which raises the fault where it arises.
+constexpr bool takes_times_ten_in_registers(SoftExtended x) {
+    return x.exponent_field() != 0 && x.exponent_field() <= exponent_field - 5;
+}
+
+// Without branches, since whether t carries depends on the digits: both
+// cases are formed side by side, by shifts of fixed length, and a mask of
+// the carry chooses between them; the rounding decisions are sums whose
+// third bit is the answer, so that no compiler turns them into jumps.
+constexpr SoftExtended times_ten_in_registers(SoftExtended x) {
+    const std::uint64_t s = x.significand;
+    const std::uint64_t quarters = s & 3;
+    const std::uint64_t t = s + (s >> 2);
+    const std::uint64_t carry = t < s ? 1 : 0;
+    const std::uint64_t chosen_one_up = 0 - carry;
+    // In place: up when the quarters and the last bit add up to 3 or more
+    // (above half a unit, or exactly half with an odd last bit).
+    const std::uint64_t up_in_place = (quarters + (t & 1) + 1) >> 2;
+    // One place up: t's last bit is the half; up with any quarter below it
+    // or an odd bit above it.
+    const std::uint64_t kept_one_up = (t >> 1) | integer_bit;
+    const std::uint64_t up_one_up = t & 1 & (((quarters | (kept_one_up & 1)) + 3) >> 2);
+    const std::uint64_t kept = (t & ~chosen_one_up) | (kept_one_up & chosen_one_up);
+    const std::uint64_t up = (up_in_place & ~chosen_one_up) | (up_one_up & chosen_one_up);
+    const std::uint64_t rounded = kept + up;
+    const std::uint64_t round_carry = rounded == 0 ? 1 : 0;
+    const auto exponent = static_cast<std::uint16_t>(x.exponent_field() + 3 + static_cast<int>(carry + round_carry));
+    return SoftExtended::from_bits(static_cast<std::uint16_t>((x.sign_and_exponent & sign_bit) | exponent),
+                                   rounded | (round_carry << 63));
+}
+
+constexpr Outcome product(SoftExtended a, SoftExtended b) {
+    if (is_ten(b) && takes_times_ten_in_registers(a)) return exact(times_ten_in_registers(a));
+    return product_in_general(a, b);
 }
 
 // Bits below the 64 quotient bits, from the remainder: the half place set
@@ -120,22 +174,37 @@ constexpr Normalized normalized(SoftExtended x) {
     return {x.significand << shift, x.exponent() - shift};
 }
 
-constexpr bool is_ten(SoftExtended x) { return x.sign_and_exponent == 0x4002 && x.significand == 0xA000000000000000ULL; }
-
-// x / 10 for a finite nonzero x. With a the significand, a = 5q + r; since
-// 2^64 = 5 * 0x3333333333333333 + 1, a * 2^64 / 5 = q * 2^64 + r *
-// 0x3333333333333333 + r / 5: the 128-bit integer part is exact, and r
-// tells whether anything is left below it.
-constexpr Outcome tenth_of(SoftExtended x) {
-    const Normalized a = normalized(x);
-    const std::uint64_t quotient = a.significand / 5;
-    const std::uint64_t remainder = a.significand % 5;
-    const Wide whole = (Wide{quotient} << 64) + Wide{remainder} * 0x3333333333333333ULL;
-    const int shift = leading_zeros(whole);
-    return rounded_extended(x.negative(), a.exponent - 1 - shift, (whole << shift) | (remainder != 0 ? 1 : 0));
+// x / 10 for a normal x with an exponent field of 5 or more, whose tenth
+// is normal too, in 64-bit registers. With s the significand, s = 5q + r;
+// since 2^64 = 5 * 0x3333333333333333 + 1, s * 2^64 / 5 = q * 2^64 +
+// r * 0x3333333333333333 + r / 5, where r * 0x3333333333333333 fits 64
+// bits. q has its top bit at place 60 or 61, so the tenth's significand is
+// that sum moved up by 3 or 2 places. What falls below it is the moved-up
+// low word, exactly 0 when r is 0 and otherwise one of eight patterns
+// (0x3333333333333330, ..., 0xcccccccccccccccc), none within 8 of a half
+// or a whole unit, plus r / 5 moved up, below 8: never a tie, so the low
+// word's top bit alone decides the rounding.
+constexpr bool takes_tenth_in_registers(SoftExtended x) {
+    return x.exponent_field() >= 5 && x.exponent_field() != exponent_field;
 }
 
-constexpr Outcome quotient(SoftExtended a, SoftExtended b) {
+constexpr SoftExtended tenth_in_registers(SoftExtended x) {
+    const std::uint64_t s = x.significand;
+    const std::uint64_t q = s / 5;
+    const std::uint64_t r = s - q * 5;
+    const std::uint64_t low = r * 0x3333333333333333ULL;
+    const int shift = (q >> 61) != 0 ? 2 : 3;
+    const std::uint64_t kept = (q << shift) | (low >> (64 - shift));
+    const std::uint64_t up = (low << shift) >> 63;
+    const std::uint64_t rounded = kept + up;
+    const std::uint64_t carried = rounded == 0 ? 1 : 0;
+    const auto exponent = static_cast<std::uint16_t>(x.exponent_field() - 1 - shift + static_cast<int>(carried));
+    return SoftExtended::from_bits(static_cast<std::uint16_t>((x.sign_and_exponent & sign_bit) | exponent),
+                                   rounded | (carried << 63));
+}
+
+// The quotient through a 128-by-64-bit division, for any operands.
+[[gnu::noinline]] constexpr Outcome quotient_in_general(SoftExtended a, SoftExtended b) {
     const bool negative = a.negative() != b.negative();
     if (a.is_special() || b.is_special()) {
         if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
@@ -147,7 +216,6 @@ constexpr Outcome quotient(SoftExtended a, SoftExtended b) {
         return {infinity(negative), ArithmeticFault::division_by_zero};
     }
     if (a.is_zero()) return exact(zero(negative));
-    if (is_ten(b)) return tenth_of(a);
 
     // With both significands at their integer bit the quotient lies between
     // 1/2 and 2: shifted so that it takes exactly 64 bits.
@@ -159,6 +227,11 @@ constexpr Outcome quotient(SoftExtended a, SoftExtended b) {
     const auto remainder = static_cast<std::uint64_t>(dividend % d.significand);
     const std::int32_t exponent = n.exponent - d.exponent + exponent_bias - (at_least_one ? 0 : 1);
     return rounded_extended(negative, exponent, (Wide{whole} << 64) | remainder_trace(remainder, d.significand));
+}
+
+constexpr Outcome quotient(SoftExtended a, SoftExtended b) {
+    if (is_ten(b) && takes_tenth_in_registers(a)) return exact(tenth_in_registers(a));
+    return quotient_in_general(a, b);
 }
 
 enum class Order : std::uint8_t { less, equal, greater, unordered };

@@ -75,14 +75,28 @@ namespace soft {
     return soft::raised(soft::difference(a, b));
 }
 
+namespace soft {
+
+// A second operand that the compiler knows to be ten: the program writes
+// its factors and divisors of ten second, as constants. An operand known
+// only at run time takes the general way, so that the short way is not
+// copied into every product and quotient of the program.
+[[gnu::always_inline]] constexpr bool is_ten_when_compiled(SoftExtended b) {
+    return __builtin_constant_p(b.sign_and_exponent) && __builtin_constant_p(b.significand) && is_ten(b);
+}
+
+}  // namespace soft
+
 [[gnu::always_inline]] constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) {
     soft::raise_waiting_fault();
-    return soft::raised(soft::product(a, b));
+    if (soft::is_ten_when_compiled(b) && soft::takes_times_ten_in_registers(a)) return soft::times_ten_in_registers(a);
+    return soft::raised(soft::product_in_general(a, b));
 }
 
 [[gnu::always_inline]] constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) {
     soft::raise_waiting_fault();
-    return soft::raised(soft::quotient(a, b));
+    if (soft::is_ten_when_compiled(b) && soft::takes_tenth_in_registers(a)) return soft::tenth_in_registers(a);
+    return soft::raised(soft::quotient_in_general(a, b));
 }
 
 // Changing the sign is exact and raises nothing, not even for a not-a-number.

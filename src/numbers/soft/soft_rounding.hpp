@@ -17,6 +17,10 @@
 //   4. an exponent at the format's all-ones field has overflowed
 // Underflow is judged after rounding, as the x87 unit judges it; with the
 // run's setting it gives its default result, so nothing here reports it.
+//
+// A result in the normal range takes a short way to the same bits: kept
+// and dropped are the two 64-bit halves, so no 128-bit shift or compare is
+// needed (rounded_normal_extended).
 
 namespace quorvane::numbers::soft {
 
@@ -59,10 +63,39 @@ struct Outcome {
 constexpr Outcome exact(SoftExtended value) { return {value}; }
 constexpr Outcome invalid() { return {default_nan(), ArithmeticFault::invalid_operation}; }
 
-constexpr Outcome rounded_extended(bool negative, std::int32_t exponent, Wide wide) {
+// Every step of the general rounding, for any exponent. Out of line: only
+// results at the edges of the range come here, and each operation inlined
+// in its caller would otherwise carry a copy.
+[[gnu::noinline]] constexpr Outcome rounded_extended_in_general(bool negative, std::int32_t exponent, Wide wide) {
     const Rounded r = round_to_nearest_even<64>(exponent, wide, exponent_field);
     if (r.overflow) return {infinity(negative), ArithmeticFault::overflow};
     return exact(SoftExtended::from_bits(static_cast<std::uint16_t>(sign_of(negative) | r.exponent), r.significand));
+}
+
+// Exact for an exponent from 1 to one below the largest finite one: no
+// shift to the denormal grid is due, and even a carry out of the top lands
+// on a finite exponent, so no overflow can arise. The upper half is then
+// the kept significand and the lower half what is dropped; a carry out of
+// all ones leaves zero, which becomes the integer bit at the next exponent.
+constexpr bool rounds_within_normal_range(std::int32_t exponent) {
+    return exponent >= 1 && exponent < exponent_field - 1;
+}
+
+constexpr SoftExtended rounded_normal_extended(bool negative, std::int32_t exponent, Wide wide) {
+    const auto kept = static_cast<std::uint64_t>(wide >> 64);
+    const auto dropped = static_cast<std::uint64_t>(wide);
+    constexpr std::uint64_t half = integer_bit;
+    const std::uint64_t up = (dropped > half) | ((dropped == half) & kept);
+    const std::uint64_t rounded = kept + (up & 1);
+    const std::uint64_t carried = rounded == 0 ? 1 : 0;
+    return SoftExtended::from_bits(static_cast<std::uint16_t>(sign_of(negative) | (exponent + carried)),
+                                   rounded | (carried << 63));
+}
+
+// The value is wide * 2^(exponent - bias - 127) with the top bit of wide set.
+constexpr Outcome rounded_extended(bool negative, std::int32_t exponent, Wide wide) {
+    if (rounds_within_normal_range(exponent)) return exact(rounded_normal_extended(negative, exponent, wide));
+    return rounded_extended_in_general(negative, exponent, wide);
 }
 
 // A wide significand of any size: brought up to its top bit first. Zero
