@@ -2,9 +2,14 @@
 # riscv64) that the build takes its processor pieces from.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
   set(QUORVANE_PROCESSOR x86_64)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$" AND CMAKE_SIZEOF_VOID_P EQUAL 4)
+  # A 32-bit system on a 64-bit ARM kernel, as Raspberry Pi OS runs on its
+  # later boards: the kernel names the processor, the compiler makes 32-bit
+  # ARM code.
+  set(QUORVANE_PROCESSOR arm)
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64|ARM64)$")
   set(QUORVANE_PROCESSOR aarch64)
-elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(arm|armv7.*|armhf)$")
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(arm|armv[678].*|armhf)$")
   # 32-bit ARM with the hard-float calling convention: Debian's armhf, the
   # ARMv7 of Raspberry Pi OS.
   set(QUORVANE_PROCESSOR arm)

@@ -11,7 +11,7 @@ alignas(8) volatile std::uint32_t words[2];
 
 [[noreturn, gnu::noinline]] void undefined_instruction() {
     frame_set_up();
-    asm volatile("udf #0");
+    asm volatile(".inst 0xe7f000f0");  // udf #0
     _exit(0);
 }
 // A coprocessor register of the kernel's own (the translation table base)

@@ -1,5 +1,9 @@
 #include "lifecycle/faults/linux/saved_registers.hpp"
 
+#include <csignal>
+
+#include "streams/run_time_errors.hpp"
+
 namespace quorvane::lifecycle {
 
 namespace {
@@ -34,13 +38,23 @@ void resume_in(ucontext_t& context, void (*routine)(), std::uintptr_t stack_top)
     if ((entry & 1) != 0) registers.arm_cpsr |= thumb_state;
 }
 
-// Every fault 32-bit ARM raises for this program is told apart by its
-// signal alone: no instruction of the user's mode faults as a privilege
-// violation of its own (a system register of the kernel's is an undefined
-// instruction), the floating-point unit has no traps enabled, and a
-// breakpoint leaves the location on the breakpoint itself.
+// Nearly every fault 32-bit ARM raises for this program is told apart by
+// its signal alone: no instruction of the user's mode faults as a
+// privilege violation of its own (a system register of the kernel's is an
+// undefined instruction), the floating-point unit has no traps enabled,
+// and a breakpoint leaves the location on the breakpoint itself.
 void keep_processor_state(const ucontext_t&) {}
 
-void refine_fault(SignalFault&) {}
+// ARMv7-A has no divide instruction of its own: the compiler calls the
+// runtime's division routine, which on a zero divisor sends the thread
+// SIGFPE itself, as a signal from the thread rather than from the
+// processor. The location is then inside the C library, the frame still
+// the dividing routine's, as the library's Thumb code leaves the ARM frame
+// pointer alone.
+void refine_fault(SignalFault& fault) {
+    if (fault.signal == SIGFPE && fault.signal_code == SI_TKILL) {
+        fault.fault = {streams::error_division_by_zero, true};
+    }
+}
 
 }  // namespace quorvane::lifecycle
