@@ -28,6 +28,7 @@ void check_pending_error() {
     const ErrorCode code = pending_code;
     if (code == 0) return;
     pending_code = 0;
+    // This routine's own frame record holds the caller's frame.
     const void* const caller_frame = numbers::frame_link_of(__builtin_frame_address(0));
     error_stop(code, __builtin_return_address(0), caller_frame);
     _exit(code);
