@@ -37,7 +37,8 @@ install(FILES ${quorvane_installed_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `cpack -G DEB` in the build folder gives quorvane_<version>_amd64.deb
-# (_arm64.deb from the ARM64 build), installed under /usr.
+# (_arm64.deb, _armhf.deb and _riscv64.deb from the ARM64, 32-bit ARM and
+# RISC-V builds), installed under /usr.
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "the quorvane developers")
 set(CPACK_PACKAGE_CONTACT "quorvane developers <quorvane@example.org>")
@@ -58,6 +59,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Debian's names of the processors.
 if(QUORVANE_PROCESSOR STREQUAL "aarch64")
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+elseif(QUORVANE_PROCESSOR STREQUAL "arm")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE armhf)
+elseif(QUORVANE_PROCESSOR STREQUAL "riscv64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE riscv64)
 else()
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE amd64)
 endif()

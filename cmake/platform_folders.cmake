@@ -8,7 +8,7 @@
 # The processor's folder is named in cmake/processor.cmake.
 
 
-set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node x86_64 aarch64 soft)
+set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node x86_64 aarch64 arm riscv64 soft)
 if(WIN32)
   set(QUORVANE_PLATFORM_FOLDERS windows ${QUORVANE_PROCESSOR})
 elseif(EMSCRIPTEN)

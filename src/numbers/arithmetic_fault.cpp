@@ -1,5 +1,7 @@
 #include "numbers/arithmetic_fault.hpp"
 
+#include "numbers/frame_layout.hpp"
+
 namespace quorvane::numbers {
 
 namespace {
@@ -7,11 +9,8 @@ namespace {
 ArithmeticFaultStop installed_stop = nullptr;
 unsigned noted_faults = 0;
 
-// The word at a routine's frame is the saved frame link: its caller's
-// frame (frame pointers are kept in every routine).
-[[gnu::always_inline]] inline const void* frame_of_caller() {
-    return *static_cast<void* const*>(__builtin_frame_address(0));
-}
+// The frame link in the record of the routine this is inlined into.
+[[gnu::always_inline]] inline const void* frame_of_caller() { return frame_link_of(__builtin_frame_address(0)); }
 
 }  // namespace
 

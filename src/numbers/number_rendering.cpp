@@ -147,11 +147,15 @@ constexpr auto powers_of_ten_64 = [] {
 
 // Whether the fraction of x / 10^j is 1 - 2^-10 or more, from N mod 10^j
 // and the 64-bit fraction F of x: whether (N mod 10^j) * 2^64 + F reaches
-// 10^j * (2^64 - 2^54), all below 2^118.
+// 10^j * (2^64 - 2^54), all below 2^118. Both sides are compared as two
+// 64-bit words, high first, so every processor needs no wider integer:
+// the bound's low word is -(10^j * 2^54) mod 2^64, and its high word
+// 10^j - floor(10^j / 2^10) less the borrow of that low word.
 bool near_next_integer(std::uint64_t remainder, std::uint64_t fraction, std::uint64_t power) {
-    using Wide = unsigned __int128;
-    const Wide scaled = (Wide{remainder} << 64) | fraction;
-    return scaled >= (Wide{power} << 64) - (Wide{power} << 54);
+    const std::uint64_t shifted_low = power << 54;
+    const std::uint64_t bound_low = 0 - shifted_low;
+    const std::uint64_t bound_high = power - (power >> 10) - (shifted_low != 0 ? 1 : 0);
+    return remainder > bound_high || (remainder == bound_high && fraction >= bound_low);
 }
 
 // The ladder's integer digits by 64-bit integers, for 1 <= x < 2^53, where

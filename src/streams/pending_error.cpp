@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include "numbers/frame_layout.hpp"
+
 namespace quorvane::streams {
 
 namespace {
@@ -26,9 +28,8 @@ void check_pending_error() {
     const ErrorCode code = pending_code;
     if (code == 0) return;
     pending_code = 0;
-    // The word at this routine's frame is the saved frame link: the caller's
-    // frame (frame pointers are kept in every routine of the program).
-    const void* const caller_frame = *static_cast<void* const*>(__builtin_frame_address(0));
+    // This routine's own frame record holds the caller's frame.
+    const void* const caller_frame = numbers::frame_link_of(__builtin_frame_address(0));
     error_stop(code, __builtin_return_address(0), caller_frame);
     _exit(code);
 }

@@ -16,7 +16,9 @@ unsigned char read_answer(TextStream& stream);
 
 // Skips blanks (bytes 0 to 32) across lines, takes the token up to the next
 // blank and converts it; text that is not a number leaves 106 and gives 0.
-numbers::Extended read_number(TextStream& stream);
+// A run-time error report names it as the routine that called the
+// conversion, so it keeps a frame of its own, never inlined.
+[[gnu::noinline]] numbers::Extended read_number(TextStream& stream);
 
 // Discards the rest of the current line through its line end; with nothing
 // left of the line it waits for a new one and discards that. At the end of

@@ -159,19 +159,20 @@ test('a narrow, short window: the wrap at the right edge and the scroll at the b
   await expectScreen(session, tail.slice(-height));
 });
 
-// The report's first line names the location; the second repeats it; one
-// backtrace line and an empty line follow.
-async function expectStop(session, typedRow, number) {
+// The report's first line names the location; the second repeats it; the
+// backtrace lines (one for a stop in the dialogue itself) and an empty line
+// follow.
+async function expectStop(session, typedRow, number, backtraceLines = 1) {
   assert.equal(await session.waitForEnd(), `The program has ended with exit code ${number}.`);
   const rows = await session.screen();
   const at = rows.indexOf(typedRow);
   assert.ok(at >= 0, rows.join('\n'));
-  const report = rows.slice(at + 1, at + 5);
+  const report = rows.slice(at + 1, at + 4 + backtraceLines);
   const first = new RegExp(`^Runtime error ${number} at \\$([0-9A-F]{8})$`).exec(report[0]);
   assert.ok(first, rows.join('\n'));
   assert.equal(report[1], `  $${first[1]}`);
-  assert.match(report[2], /^ {2}\$[0-9A-F]{8}$/);
-  assert.equal(report[3], '');
+  for (const line of report.slice(2, 2 + backtraceLines)) assert.match(line, /^ {2}\$[0-9A-F]{8}$/, rows.join('\n'));
+  assert.equal(report[2 + backtraceLines], '', rows.join('\n'));
 }
 
 test('text that is not a number stops the run with 106, the report on screen and the end shown', async (t) => {
@@ -180,6 +181,16 @@ test('text that is not a number stops the run with 106, the report on screen and
   await session.type('abc');
   await session.press('Enter');
   await expectStop(session, "Enter first 'x' abc", 106);
+});
+
+// As on every other build: the conversion, the number read that called it,
+// the dialogue and the entry point.
+test('an overflow inside the conversion stops with 205 and three backtrace lines', async (t) => {
+  const session = await openedPage(t);
+  await session.answer('y', "Enter first 'x'");
+  await session.type('1e5000');
+  await session.press('Enter');
+  await expectStop(session, "Enter first 'x' 1e5000", 205, 3);
 });
 
 test('a value beyond the range of a double stops the run with 205', async (t) => {

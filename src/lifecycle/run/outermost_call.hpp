@@ -10,6 +10,10 @@
 #include "lifecycle/x86_64/outermost_call.hpp"
 #elif defined(__aarch64__)
 #include "lifecycle/aarch64/outermost_call.hpp"
+#elif defined(__arm__)
+#include "lifecycle/arm/outermost_call.hpp"
+#elif defined(__riscv) && __riscv_xlen == 64
+#include "lifecycle/riscv64/outermost_call.hpp"
 #else
 #error "no outermost call for this processor"
 #endif

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "numbers/soft/two_word_integer.hpp"
+
 // The 80-bit extended value held in integers, bit for bit the x87 layout:
 // a 64-bit significand with an explicit integer bit, then 15 bits of
 // exponent (bias 16383) and the sign bit. What the unit names a denormal
@@ -18,7 +20,12 @@ struct SoftExtended;
 
 namespace soft {
 
+// The compiler's own 128-bit integer where it has one, two words elsewhere.
+#if defined(__SIZEOF_INT128__)
 using Wide = unsigned __int128;
+#else
+using Wide = TwoWordInteger;
+#endif
 
 inline constexpr int exponent_bias = 16383;
 inline constexpr std::uint16_t exponent_field = 0x7fff;

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "lifecycle/report/frame_reading.hpp"
 #include "lifecycle/report/run_time_error_report.hpp"
 #include "lifecycle/run/system_layer.hpp"
 #include "streams/stream_writing.hpp"
 #include "streams/text_stream.hpp"
 #include "support/child_process.hpp"
+#include "support/laid_out_frame.hpp"
 #include "support/pseudo_terminal.hpp"
 
 extern "C" const char __ehdr_start[];
@@ -23,16 +23,25 @@ extern "C" const char __ehdr_start[];
 namespace quorvane::testing_support {
 namespace {
 
-const void* image_location(std::uintptr_t offset) { return __ehdr_start + offset; }
+// Unsigned arithmetic on the address: with 32-bit addresses a large offset
+// wraps, as the image offset taken back from it does.
+const void* image_location(std::uintptr_t offset) {
+    return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(__ehdr_start) + offset);
+}
 
 // One frame that returns to image offset 0x1D2E and has no caller.
-const lifecycle::FrameRecord outermost_frame{nullptr, image_location(0x1D2E)};
+const LaidOutFrame outermost_record = [] {
+    LaidOutFrame frame{};
+    frame.hold(nullptr, image_location(0x1D2E));
+    return frame;
+}();
+const void* const outermost_frame = outermost_record.address();
 
 TEST(ProgramExit, StopWritesTheReportAfterTheOutputStillHeld) {
     const ChildRun run = run_in_child([] {
         lifecycle::start_system_layer();
         streams::write_literal(streams::standard_output(), 0, "held, never flushed");
-        lifecycle::run_time_error_stop(7, image_location(0xABC), &outermost_frame);
+        lifecycle::run_time_error_stop(7, image_location(0xABC), outermost_frame);
     });
     EXPECT_EQ(run.exit_code, 7);
     EXPECT_EQ(run.output,
@@ -71,12 +80,12 @@ TEST(ProgramExit, LongReportOnATerminalIsNeverInterleavedWithHeldOutput) {
     const ChildRun run = run_in_child([screen] {
         ::dup2(screen, STDOUT_FILENO);
         lifecycle::start_system_layer();
-        static lifecycle::FrameRecord frames[20];
+        static LaidOutFrame frames[20];
         for (int index = 0; index < 20; ++index) {
-            frames[index] = {index + 1 < 20 ? &frames[index + 1] : nullptr, image_location(0x100 + index)};
+            frames[index].hold(index + 1 < 20 ? frames[index + 1].address() : nullptr, image_location(0x100 + index));
         }
         streams::write_literal(streams::standard_output(), 0, std::string(200, 'h'));
-        lifecycle::run_time_error_stop(106, image_location(0x2000), &frames[0]);
+        lifecycle::run_time_error_stop(106, image_location(0x2000), frames[0].address());
     });
     ::close(screen);
     std::string expected = std::string(200, 'h') + "Runtime error 106 at $00002000\r\n  $00002000\r\n";
@@ -90,7 +99,7 @@ TEST(ProgramExit, RefusedReportKeepsTheErrorNumberAsExitCode) {
     const ChildRun run = run_in_child([] {
         lifecycle::start_system_layer();
         ::close(STDOUT_FILENO);
-        lifecycle::run_time_error_stop(106, image_location(0x1000), &outermost_frame);
+        lifecycle::run_time_error_stop(106, image_location(0x1000), outermost_frame);
     });
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.exit_code, 106);
@@ -101,7 +110,7 @@ TEST(ProgramExit, RefusedReportKeepsTheErrorNumberAsExitCode) {
 std::string report_passed_on_before_the_flush(int descriptor) {
     ::dup2(descriptor, STDOUT_FILENO);
     lifecycle::start_system_layer();
-    lifecycle::write_run_time_error_report(106, image_location(0x2000), &outermost_frame);
+    lifecycle::write_run_time_error_report(106, image_location(0x2000), outermost_frame);
     _exit(0);
 }
 

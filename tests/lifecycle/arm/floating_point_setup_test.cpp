@@ -1,0 +1,37 @@
+#include "lifecycle/run/floating_point_setup.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "support/child_process.hpp"
+#include "support/doubles_after_set_up.hpp"
+
+namespace quorvane::testing_support {
+namespace {
+
+// The unit is left in a used state first: flushing subnormals to zero,
+// rounding toward zero, default NaNs, and flags raised.
+TEST(FloatingPointSetUp, ClearsTheControlAndStatusRegister) {
+    const ChildRun run = run_in_child([] {
+        constexpr std::uint32_t flush_to_zero = 1u << 24, default_nan = 1u << 25, toward_zero = 3u << 22;
+        constexpr std::uint32_t every_flag = 0x9F;
+        asm volatile("vmsr fpscr, %0" : : "r"(flush_to_zero | default_nan | toward_zero | every_flag));
+        lifecycle::set_up_floating_point();
+        std::uint32_t state = 0;
+        asm volatile("vmrs %0, fpscr" : "=r"(state));
+        ::write(STDOUT_FILENO, &state, sizeof state);
+    });
+    ASSERT_EQ(run.exit_code, 0);
+    ASSERT_EQ(run.output.size(), sizeof(std::uint32_t));
+    std::uint32_t state = 0;
+    std::memcpy(&state, run.output.data(), sizeof state);
+    EXPECT_EQ(state, 0u) << "rounding to nearest, subnormals kept, no trap, no sticky flag";
+}
+
+TEST(FloatingPointSetUp, DoublesKeepSubnormalsAndDoNotFault) { expect_doubles_keep_subnormals_and_do_not_fault(); }
+
+}  // namespace
+}  // namespace quorvane::testing_support
