@@ -23,7 +23,7 @@ async function sizeChangedFrom(session, before) {
 // takes row and column from the reply; the echo of the keys after it, and
 // the program's own wrap at the new right edge, show where it put them.
 test('the page made narrower in the middle of a number: the echo follows the new width', async (t) => {
-  const session = await openedPage(t, 80, 24, { width: 1000, height: 700 });
+  const session = await openedPage(t);
   await session.answer('y', "Enter first 'x'");
   await session.type('12');
   await session.waitForRow("Enter first 'x' 12");
