@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // One byte taken from the address by a plain machine load, which neither
 // the compiler nor a checking build treats as an access to an object of
 // the program. It faults as any load does where nothing readable lies.
 unsigned char load_byte(std::uintptr_t address);
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

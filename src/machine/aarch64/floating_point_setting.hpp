@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // Rounding to nearest, ties to even; no flush-to-zero, NaNs propagated
 // rather than made default, every trap bit clear. The extended arithmetic
@@ -24,4 +24,4 @@ inline constexpr std::uint64_t floating_point_status = 0;
         : "memory");
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // The stack pointer is always on a 16-byte boundary here, so the call needs
 // no alignment. The routine's frame record takes the cleared frame pointer
@@ -17,4 +17,4 @@ namespace quorvane::lifecycle {
     __builtin_unreachable();
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // One register holds the setting and the sticky flags: rounding to
 // nearest, ties to even; no flush-to-zero, NaNs propagated rather than made
@@ -18,4 +18,4 @@ inline constexpr std::uint32_t floating_point_control = 0;
     asm volatile("vmsr fpscr, %0" : : "r"(floating_point_control) : "memory");
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace quorvane::numbers {
+namespace quorvane::machine {
 
 // An APCS frame, which every routine of the program has (ARM code,
 // -mapcs-frame): the routine pushes the caller's frame pointer, its stack
@@ -11,4 +11,4 @@ namespace quorvane::numbers {
 inline constexpr std::ptrdiff_t frame_link_offset = -12;
 inline constexpr std::ptrdiff_t return_location_offset = -4;
 
-}  // namespace quorvane::numbers
+}  // namespace quorvane::machine

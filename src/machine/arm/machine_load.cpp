@@ -1,6 +1,6 @@
-#include "lifecycle/faults/machine_load.hpp"
+#include "machine/machine_load.hpp"
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 unsigned char load_byte(std::uintptr_t address) {
     unsigned int byte;
@@ -8,4 +8,4 @@ unsigned char load_byte(std::uintptr_t address) {
     return static_cast<unsigned char>(byte);
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

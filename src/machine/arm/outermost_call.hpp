@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // The stack pointer is on an 8-byte boundary at every call, as the calling
 // convention asks, so the call needs no alignment. The routine's frame
@@ -19,4 +19,4 @@ namespace quorvane::lifecycle {
     __builtin_unreachable();
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

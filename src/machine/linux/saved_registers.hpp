@@ -4,18 +4,9 @@
 
 #include <cstdint>
 
-#include "lifecycle/faults/fault_number.hpp"
+#include "machine/guarded_reading.hpp"
 
-namespace quorvane::lifecycle {
-
-// A fault as the signal handler found it, kept for the conversion step.
-struct SignalFault {
-    FaultNumber fault;
-    const void* location;  // the faulting instruction
-    const void* frame;     // the frame pointer at the fault
-    int signal;
-    int signal_code;
-};
+namespace quorvane::machine {
 
 // Where the thread stood when the signal interrupted it, read from the
 // registers the kernel saved.
@@ -33,11 +24,24 @@ InterruptedPlace interrupted_place(const ucontext_t& context);
 // 16-byte boundary).
 void resume_in(ucontext_t& context, void (*routine)(), std::uintptr_t stack_top);
 
-// What only the processor's own instructions tell about a fault. The
-// handler keeps what it will need from the saved registers; the conversion
-// step, where reading the faulting code is safe, may then give the fault
-// another number or location than the signal alone gives.
-void keep_processor_state(const ucontext_t& context);
-void refine_fault(SignalFault& fault);
+// What only the processor's own instructions tell about a fault, beyond
+// its signal and si_code.
+enum class FaultFinding {
+    as_signalled,            // the signal tells all
+    quotient_too_large,      // a division fault whose divisor was not zero
+    privileged_instruction,  // an instruction only the kernel may run
+    division_by_zero,        // the runtime's division routine found a zero divisor
+};
 
-}  // namespace quorvane::lifecycle
+struct RefinedFault {
+    FaultFinding finding;
+    const void* location;  // the faulting instruction, which may lie before the signal's location
+};
+
+// The handler keeps what it will need from the saved registers; the
+// conversion step, where reading the faulting code is safe, then looks at
+// the code through the guarded read it is given.
+void keep_processor_state(const ucontext_t& context);
+RefinedFault refine_fault(int signal, int signal_code, const void* location, GuardedRead read);
+
+}  // namespace quorvane::machine

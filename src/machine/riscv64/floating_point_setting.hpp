@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // One register holds the rounding and the sticky flags: rounding to
 // nearest, ties to even, every flag clear. The processor has no traps and
@@ -17,4 +17,4 @@ inline constexpr std::uint64_t floating_point_control = 0;
     asm volatile("fscsr %0" : : "r"(floating_point_control) : "memory");
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace quorvane::numbers {
+namespace quorvane::machine {
 
 // The frame pointer names the stack pointer at the routine's entry; just
 // below it the routine keeps the return address, and below that the
@@ -10,4 +10,4 @@ namespace quorvane::numbers {
 inline constexpr std::ptrdiff_t frame_link_offset = -16;
 inline constexpr std::ptrdiff_t return_location_offset = -8;
 
-}  // namespace quorvane::numbers
+}  // namespace quorvane::machine

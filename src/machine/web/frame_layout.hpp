@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace quorvane::numbers {
+namespace quorvane::machine {
 
 // WebAssembly's own stack is out of the program's reach; the report's
 // backtrace comes from the engine (lifecycle/report/web/). The word at the
@@ -10,4 +10,4 @@ namespace quorvane::numbers {
 inline constexpr std::ptrdiff_t frame_link_offset = 0;
 inline constexpr std::ptrdiff_t return_location_offset = 4;
 
-}  // namespace quorvane::numbers
+}  // namespace quorvane::machine

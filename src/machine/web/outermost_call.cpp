@@ -1,6 +1,6 @@
-#include "lifecycle/run/web/outermost_call.hpp"
+#include "outermost_call.hpp"
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 namespace {
 const void* entry_location = nullptr;
@@ -14,4 +14,4 @@ const void* entry_location = nullptr;
 
 const void* entry_point_location() { return entry_location; }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

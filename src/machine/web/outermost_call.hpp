@@ -1,10 +1,10 @@
 #pragma once
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // WebAssembly keeps return locations where the program cannot read them,
 // so the report's backtrace comes from the engine's stack trace
-// (error_backtrace.cpp), and it ends at the routine called here: the last
+// (lifecycle/report/web/error_backtrace.cpp), and it ends at the routine called here: the last
 // line is the location in this call to which the routine would return. The
 // routine must not return.
 [[noreturn]] void call_as_outermost(void (*routine)());
@@ -13,4 +13,4 @@ namespace quorvane::lifecycle {
 // before the call.
 const void* entry_point_location();
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

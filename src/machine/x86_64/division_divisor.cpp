@@ -1,10 +1,10 @@
-#include "lifecycle/x86_64/division_divisor.hpp"
+#include "machine/x86_64/division_divisor.hpp"
 
 #include <cstring>
 
-#include "lifecycle/x86_64/instruction_prefixes.hpp"
+#include "machine/x86_64/instruction_prefixes.hpp"
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 namespace {
 
@@ -139,4 +139,4 @@ Divisor find_divisor(const unsigned char* bytes, int count, std::uint64_t locati
     return {Divisor::Place::in_memory, 0, address, size};
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // The processor's state at a fault, as far as an operand's address needs
 // it. The general registers are in the order of their numbers in an
@@ -31,4 +31,4 @@ struct Divisor {
 // instruction's first byte, from which a RIP-relative address counts.
 Divisor find_divisor(const unsigned char* bytes, int count, std::uint64_t location, const AddressingState& state);
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

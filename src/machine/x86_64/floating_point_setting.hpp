@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // The x87 control word of the whole run: invalid operation, division by zero
 // and overflow fault; denormal operand, underflow and inexact result give
@@ -39,4 +39,4 @@ inline constexpr std::uint32_t sse_control_and_status = 0x1900;
         : "memory");
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

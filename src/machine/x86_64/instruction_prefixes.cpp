@@ -1,6 +1,6 @@
-#include "lifecycle/x86_64/instruction_prefixes.hpp"
+#include "machine/x86_64/instruction_prefixes.hpp"
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 namespace {
 
@@ -39,4 +39,4 @@ InstructionPrefixes read_prefixes(const unsigned char* bytes, int count) {
     return prefixes;
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

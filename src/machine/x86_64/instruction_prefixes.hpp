@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // Longest x86 instruction: the most bytes worth reading at a fault.
 inline constexpr int longest_instruction = 15;
@@ -20,4 +20,4 @@ struct InstructionPrefixes {
 // opcode: a legacy prefix after it leaves it without effect.
 InstructionPrefixes read_prefixes(const unsigned char* bytes, int count);
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

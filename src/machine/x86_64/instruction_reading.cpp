@@ -1,13 +1,11 @@
-#include "lifecycle/x86_64/instruction_reading.hpp"
+#include "machine/x86_64/instruction_reading.hpp"
 
-#include "lifecycle/faults/guarded_read.hpp"
+namespace quorvane::machine {
 
-namespace quorvane::lifecycle {
-
-int read_instruction(std::uintptr_t location, unsigned char (&instruction)[longest_instruction]) {
+int read_instruction(std::uintptr_t location, unsigned char (&instruction)[longest_instruction], GuardedRead read) {
     int readable = 0;
-    while (readable < longest_instruction && read_guarded(location + readable, &instruction[readable], 1)) ++readable;
+    while (readable < longest_instruction && read(location + readable, &instruction[readable], 1)) ++readable;
     return readable;
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

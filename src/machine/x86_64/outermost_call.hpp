@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // Calls the routine with the frame link cleared, so that the routine's frame
 // is the last one a backtrace walks: its record holds a null caller's frame
@@ -27,4 +27,4 @@ namespace quorvane::lifecycle {
     __builtin_unreachable();
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

@@ -1,8 +1,8 @@
-#include "lifecycle/x86_64/privileged_instruction.hpp"
+#include "machine/x86_64/privileged_instruction.hpp"
 
-#include "lifecycle/x86_64/instruction_prefixes.hpp"
+#include "machine/x86_64/instruction_prefixes.hpp"
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool is_privileged_instruction(const unsigned char* bytes, int count) {
     return next + 1 < count && is_privileged_two_byte_opcode(bytes[next + 1]);
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

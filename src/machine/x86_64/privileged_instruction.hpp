@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 // True when the bytes begin with an instruction that only the kernel may
 // run (hlt, cli, sti, port input and output, and the system-register
@@ -10,4 +10,4 @@ namespace quorvane::lifecycle {
 // fewer bytes than an instruction needs give false.
 bool is_privileged_instruction(const unsigned char* bytes, int count);
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

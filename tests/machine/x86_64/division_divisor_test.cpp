@@ -1,4 +1,4 @@
-#include "lifecycle/x86_64/division_divisor.hpp"
+#include "machine/x86_64/division_divisor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace quorvane::testing_support {
 namespace {
 
-using lifecycle::Divisor;
+using machine::Divisor;
 using Place = Divisor::Place;
 
 constexpr std::uint64_t location = 0x401000;
@@ -19,8 +19,8 @@ constexpr std::uint64_t fs_base = 0x7F0000001000;
 
 enum Register { rax, rcx, rdx, rbx, rsp, rbp, rsi, rdi, r8, r9, r10, r11, r12, r13, r14, r15 };
 
-lifecycle::AddressingState distinct_registers() {
-    lifecycle::AddressingState state;
+machine::AddressingState distinct_registers() {
+    machine::AddressingState state;
     for (int number = 0; number < 16; ++number) {
         state.registers[number] = 0x1111'0000'0000'0000 * static_cast<std::uint64_t>(number + 1) + 0x1000 * number + 0x0A0B;
     }
@@ -31,7 +31,7 @@ lifecycle::AddressingState distinct_registers() {
     return state;
 }
 
-const lifecycle::AddressingState state = distinct_registers();
+const machine::AddressingState state = distinct_registers();
 std::uint64_t r(Register number) { return state.registers[number]; }
 
 struct Case {
@@ -89,7 +89,7 @@ const std::vector<Case>& cases() {
 TEST(DivisionDivisor, IsFoundInItsRegisterOrAtItsAddress) {
     for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
-        const Divisor divisor = lifecycle::find_divisor(c.bytes.data(), static_cast<int>(c.bytes.size()), location, state);
+        const Divisor divisor = machine::find_divisor(c.bytes.data(), static_cast<int>(c.bytes.size()), location, state);
         ASSERT_EQ(divisor.place, c.place);
         if (c.place == Place::unknown) continue;
         EXPECT_EQ(divisor.size, c.size);

@@ -1,4 +1,4 @@
-#include "lifecycle/x86_64/privileged_instruction.hpp"
+#include "machine/x86_64/privileged_instruction.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(PrivilegedInstruction, IsToldByItsOpcodeAfterAnyPrefixes) {
         {"nothing readable", {}, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(lifecycle::is_privileged_instruction(c.bytes.data(), static_cast<int>(c.bytes.size())), c.privileged)
+        EXPECT_EQ(machine::is_privileged_instruction(c.bytes.data(), static_cast<int>(c.bytes.size())), c.privileged)
             << c.what;
     }
 }

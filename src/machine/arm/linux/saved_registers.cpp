@@ -1,10 +1,8 @@
-#include "lifecycle/faults/linux/saved_registers.hpp"
+#include "machine/linux/saved_registers.hpp"
 
 #include <csignal>
 
-#include "streams/run_time_errors.hpp"
-
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 namespace {
 
@@ -51,10 +49,9 @@ void keep_processor_state(const ucontext_t&) {}
 // processor. The location is then inside the C library, the frame still
 // the dividing routine's, as the library's Thumb code leaves the ARM frame
 // pointer alone.
-void refine_fault(SignalFault& fault) {
-    if (fault.signal == SIGFPE && fault.signal_code == SI_TKILL) {
-        fault.fault = {streams::error_division_by_zero, true};
-    }
+RefinedFault refine_fault(int signal, int signal_code, const void* location, GuardedRead) {
+    if (signal == SIGFPE && signal_code == SI_TKILL) return {FaultFinding::division_by_zero, location};
+    return {FaultFinding::as_signalled, location};
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

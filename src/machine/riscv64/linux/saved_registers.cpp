@@ -1,6 +1,6 @@
-#include "lifecycle/faults/linux/saved_registers.hpp"
+#include "machine/linux/saved_registers.hpp"
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 InterruptedPlace interrupted_place(const ucontext_t& context) {
     const auto* const registers = context.uc_mcontext.__gregs;
@@ -26,6 +26,8 @@ void resume_in(ucontext_t& context, void (*routine)(), std::uintptr_t stack_top)
 // breakpoint leaves the location on the breakpoint itself.
 void keep_processor_state(const ucontext_t&) {}
 
-void refine_fault(SignalFault&) {}
+RefinedFault refine_fault(int, int, const void* location, GuardedRead) {
+    return {FaultFinding::as_signalled, location};
+}
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine

@@ -1,17 +1,15 @@
-#include "lifecycle/faults/linux/saved_registers.hpp"
+#include "machine/linux/saved_registers.hpp"
 
 #include <asm/prctl.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "lifecycle/faults/guarded_read.hpp"
-#include "lifecycle/faults/linux/fault_numbers.hpp"
-#include "lifecycle/x86_64/instruction_reading.hpp"
-#include "lifecycle/x86_64/privileged_instruction.hpp"
-#include "lifecycle/x86_64/quotient_overflow.hpp"
+#include "machine/x86_64/instruction_reading.hpp"
+#include "machine/x86_64/privileged_instruction.hpp"
+#include "machine/x86_64/quotient_overflow.hpp"
 
-namespace quorvane::lifecycle {
+namespace quorvane::machine {
 
 namespace {
 
@@ -64,29 +62,30 @@ void keep_processor_state(const ucontext_t& context) {
 // integer division fault is told apart by the instruction at the fault. It
 // is read here, not in the handler: a read that faults is escaped only
 // while the fault signals are not blocked.
-void refine_fault(SignalFault& fault) {
-    const auto location = reinterpret_cast<std::uintptr_t>(fault.location);
-    if (fault.signal == SIGFPE && fault.signal_code == FPE_INTDIV) {
+RefinedFault refine_fault(int signal, int signal_code, const void* location, GuardedRead read) {
+    const auto address = reinterpret_cast<std::uintptr_t>(location);
+    if (signal == SIGFPE && signal_code == FPE_INTDIV) {
         // The kernel names a quotient that did not fit a division by zero
-        // too. The unit was not touched, so it is not set up afresh either.
+        // too.
         add_segment_bases(addressing_at_fault);
-        if (quotient_did_not_fit(location, addressing_at_fault)) fault.fault = integer_overflow_fault;
-        return;
+        if (quotient_did_not_fit(address, addressing_at_fault, read)) return {FaultFinding::quotient_too_large, location};
+        return {FaultFinding::as_signalled, location};
     }
-    if (fault.signal_code != SI_KERNEL) return;
-    if (fault.signal == SIGSEGV) {
+    if (signal_code != SI_KERNEL) return {FaultFinding::as_signalled, location};
+    if (signal == SIGSEGV) {
         unsigned char instruction[longest_instruction];
-        const int readable = read_instruction(location, instruction);
-        if (is_privileged_instruction(instruction, readable)) fault.fault = {streams::error_privileged_instruction, false};
-    } else if (fault.signal == SIGTRAP) {
+        const int readable = read_instruction(address, instruction, read);
+        if (is_privileged_instruction(instruction, readable)) return {FaultFinding::privileged_instruction, location};
+    } else if (signal == SIGTRAP) {
         // The trap leaves the instruction location past the breakpoint; the
         // report names the breakpoint itself, as it names every faulting
         // instruction.
         unsigned char before = 0;
-        if (read_guarded(location - 1, &before, 1) && before == breakpoint_instruction) {
-            fault.location = reinterpret_cast<const void*>(location - 1);
+        if (read(address - 1, &before, 1) && before == breakpoint_instruction) {
+            return {FaultFinding::as_signalled, reinterpret_cast<const void*>(address - 1)};
         }
     }
+    return {FaultFinding::as_signalled, location};
 }
 
-}  // namespace quorvane::lifecycle
+}  // namespace quorvane::machine
