@@ -6,11 +6,13 @@
 # they are masked; everything else must be equal. A stop's report must also
 # name the same locations on every run of the other build.
 #
-#   .ci/piped_runs NATIVE_PROGRAM COMMAND [ARGUMENT...]
+#   piped_runs.sh NATIVE_PROGRAM COMMAND [ARGUMENT...]
 #
 # COMMAND and its arguments start the other build, for example
-#   .ci/piped_runs build-test/quorvane qemu-aarch64 -L /usr/aarch64-linux-gnu build-linux-aarch64/quorvane
-#   .ci/piped_runs build-test/quorvane wine build-windows/quorvane.exe
+#   piped_runs.sh build-test/quorvane qemu-aarch64 -L /usr/aarch64-linux-gnu build-linux-aarch64/quorvane
+#   piped_runs.sh build-test/quorvane wine build-windows/quorvane.exe
+# Each cross build's ctest runs it against the native build that
+# QUORVANE_NATIVE_PROGRAM names, the web build's against the Node.js program.
 # The cases: every road of the dialogue, a malformed number at each prompt
 # of each road (106), values beyond the double range (205), overflows inside
 # the conversion (205), the end of the input (100), and a table of values
