@@ -3,12 +3,12 @@
 # names as their siblings for the others; everything outside such a folder
 # is built everywhere. A build keeps the folders of its own target and
 # leaves out every other, wherever they lie in the path, so that
-# console/descriptors/posix/ or lifecycle/faults/linux/x86_64/ need no rule
-# of their own.
-# The processor's folder is named in cmake/processor.cmake.
-
-
-set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node x86_64 aarch64 arm riscv64 soft)
+# console/descriptors/posix/ or machine/x86_64/linux/ need no rule of their
+# own. The processors' folders lie in machine/ alone and are named in
+# cmake/processor.cmake; the extended arithmetic's two implementations lie
+# in x87/ and soft/ folders.
+set(QUORVANE_ALL_PLATFORM_FOLDERS posix linux windows web node ${QUORVANE_PROCESSOR_FOLDERS} x87 soft)
+list(REMOVE_DUPLICATES QUORVANE_ALL_PLATFORM_FOLDERS)
 if(WIN32)
   set(QUORVANE_PLATFORM_FOLDERS windows ${QUORVANE_PROCESSOR})
 elseif(EMSCRIPTEN)
@@ -52,4 +52,5 @@ if(QUORVANE_SOFT_EXTENDED OR EMSCRIPTEN OR NOT QUORVANE_PROCESSOR STREQUAL "x86_
   list(APPEND QUORVANE_PLATFORM_FOLDERS soft)
 else()
   set(QUORVANE_SOFT_EXTENDED_BUILD OFF)
+  list(APPEND QUORVANE_PLATFORM_FOLDERS x87)
 endif()

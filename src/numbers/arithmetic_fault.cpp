@@ -1,6 +1,6 @@
 #include "numbers/arithmetic_fault.hpp"
 
-#include "numbers/frame_layout.hpp"
+#include "numbers/frame_link.hpp"
 
 namespace quorvane::numbers {
 

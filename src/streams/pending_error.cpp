@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "numbers/frame_layout.hpp"
+#include "numbers/frame_link.hpp"
 
 namespace quorvane::streams {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "numbers/frame_layout.hpp"
+#include "numbers/frame_link.hpp"
 
 namespace quorvane::testing_support {
 
@@ -14,8 +14,8 @@ struct LaidOutFrame {
 
     const unsigned char* address() const { return bytes + 16; }
     void hold(const void* caller_frame, const void* return_location) {
-        std::memcpy(bytes + 16 + numbers::frame_link_offset, &caller_frame, sizeof caller_frame);
-        std::memcpy(bytes + 16 + numbers::return_location_offset, &return_location, sizeof return_location);
+        std::memcpy(bytes + 16 + machine::frame_link_offset, &caller_frame, sizeof caller_frame);
+        std::memcpy(bytes + 16 + machine::return_location_offset, &return_location, sizeof return_location);
     }
 };
 

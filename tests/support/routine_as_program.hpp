@@ -5,8 +5,9 @@
 
 #include "lifecycle/faults/fault_handler.hpp"
 #include "lifecycle/report/image_offset.hpp"
-#include "lifecycle/run/outermost_call.hpp"
+#include "lifecycle/run/fault_exit.hpp"
 #include "lifecycle/run/system_layer.hpp"
+#include "outermost_call.hpp"
 #include "support/child_process.hpp"
 
 // A routine run in a child that starts the way the program does: the fault
@@ -22,9 +23,9 @@ inline void (*routine_to_enter)() = nullptr;
 inline ChildRun run_as_program(void (*routine)()) {
     routine_start::routine_to_enter = routine;
     return run_in_child([] {
-        lifecycle::install_fault_handler();
+        lifecycle::install_fault_handler(lifecycle::run_fault_exit);
         lifecycle::start_system_layer();
-        lifecycle::call_as_outermost(routine_start::routine_to_enter);
+        machine::call_as_outermost(routine_start::routine_to_enter);
     });
 }
 

@@ -10,7 +10,7 @@ set_tests_properties(page_in_chromium PROPERTIES TIMEOUT 600
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")
 
 add_test(NAME node_piped_runs
-         COMMAND ${PROJECT_SOURCE_DIR}/.ci/piped_runs ${QUORVANE_NATIVE_PROGRAM}
+         COMMAND bash ${PROJECT_SOURCE_DIR}/tests/differential/piped_runs.sh ${QUORVANE_NATIVE_PROGRAM}
                  ${QUORVANE_NODE} $<TARGET_FILE:quorvane_node>)
 set_tests_properties(node_piped_runs PROPERTIES TIMEOUT 600)
 

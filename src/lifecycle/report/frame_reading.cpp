@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "lifecycle/faults/guarded_read.hpp"
-#include "numbers/frame_layout.hpp"
+#include "numbers/frame_link.hpp"
 
 namespace quorvane::lifecycle {
 
@@ -12,9 +12,9 @@ namespace quorvane::lifecycle {
 // address space wraps instead of making a pointer that overflows.
 bool read_frame_record(const void* frame, FrameRecord& record) {
     const auto address = reinterpret_cast<std::uintptr_t>(frame);
-    return read_guarded(address + static_cast<std::uintptr_t>(numbers::frame_link_offset), &record.caller_frame,
+    return read_guarded(address + static_cast<std::uintptr_t>(machine::frame_link_offset), &record.caller_frame,
                         sizeof record.caller_frame) &&
-           read_guarded(address + static_cast<std::uintptr_t>(numbers::return_location_offset),
+           read_guarded(address + static_cast<std::uintptr_t>(machine::return_location_offset),
                         &record.return_location, sizeof record.return_location);
 }
 

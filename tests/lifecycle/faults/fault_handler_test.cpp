@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lifecycle/run/fault_exit.hpp"
 #include "streams/text_stream.hpp"
 #include "support/fault_routines.hpp"
 #include "support/report_shape.hpp"
@@ -90,11 +91,11 @@ TEST(FaultHandler, UnderAddressSanitizerTheSwitchOfStacksIsAnnouncedAndChecked) 
     std::FILE* errors = std::tmpfile();
     const ChildRun run = run_in_child([&] {
         ::dup2(::fileno(errors), STDERR_FILENO);
-        lifecycle::install_fault_handler();
+        lifecycle::install_fault_handler(lifecycle::run_fault_exit);
         lifecycle::start_system_layer();
         streams::standard_output().position = 1;
         streams::standard_output().pass_on_when_full = read_past_the_block;
-        lifecycle::call_as_outermost(access_violation);
+        machine::call_as_outermost(access_violation);
     });
     std::rewind(errors);
     const std::string said = read_to_end(::fileno(errors));

@@ -3,7 +3,7 @@
 #include <csetjmp>
 #include <csignal>
 
-#include "lifecycle/faults/machine_load.hpp"
+#include "machine/machine_load.hpp"
 
 namespace quorvane::lifecycle {
 
@@ -22,7 +22,7 @@ bool read_guarded(std::uintptr_t address, void* into, std::size_t count) {
     auto* const bytes = static_cast<unsigned char*>(into);
     // Unsigned arithmetic on the address: a link near the top of the address
     // space wraps instead of making a pointer that overflows.
-    for (std::size_t index = 0; index < count; ++index) bytes[index] = load_byte(address + index);
+    for (std::size_t index = 0; index < count; ++index) bytes[index] = machine::load_byte(address + index);
     reading = 0;
     return true;
 }

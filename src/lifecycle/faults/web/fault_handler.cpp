@@ -6,7 +6,7 @@ namespace quorvane::lifecycle {
 // ends the instance, and the page shows the end. The arithmetic's own
 // faults (division by zero, overflow, an invalid operation) are stops that
 // the software extended type makes itself.
-void install_fault_handler() {}
+void install_fault_handler(const FaultExit&) {}
 
 void remove_fault_handler() {}
 

@@ -5,9 +5,8 @@
 
 #include "lifecycle/faults/exception_code_numbers.hpp"
 #include "lifecycle/faults/fault_handler.hpp"
-#include "lifecycle/run/floating_point_setup.hpp"
-#include "lifecycle/run/program_exit.hpp"
-#include "lifecycle/x86_64/quotient_overflow.hpp"
+#include "lifecycle/faults/guarded_read.hpp"
+#include "machine/x86_64/quotient_overflow.hpp"
 #include "streams/pending_error.hpp"
 
 namespace quorvane::lifecycle {
@@ -34,14 +33,16 @@ struct RecordedFault {
 
 RecordedFault recorded_fault{};
 void* first_handler = nullptr;
+FaultExit run_exit{};
 
 // Runs as ordinary code on the thread that faulted, once the system has
 // finished dispatching the exception. A code left pending by an operation
 // that faulted before its check would silence the report.
 [[noreturn]] void convert_fault() {
-    if (recorded_fault.fault.reinitialise_floating_point) set_up_floating_point();
+    if (recorded_fault.fault.reinitialise_floating_point) run_exit.set_up_floating_point();
     streams::clear_pending_error();
-    run_time_error_stop(recorded_fault.fault.number, recorded_fault.location, recorded_fault.frame);
+    run_exit.stop(recorded_fault.fault.number, recorded_fault.location, recorded_fault.frame);
+    __builtin_unreachable();
 }
 
 // Points the faulting context at the conversion step, on a stack of its
@@ -67,8 +68,8 @@ std::uint64_t thread_block_address() {
     return address;
 }
 
-AddressingState addressing_at_fault(const CONTEXT& context) {
-    AddressingState state;
+machine::AddressingState addressing_at_fault(const CONTEXT& context) {
+    machine::AddressingState state;
     state.registers = {context.Rax, context.Rcx, context.Rdx, context.Rbx, context.Rsp, context.Rbp,
                        context.Rsi, context.Rdi, context.R8,  context.R9,  context.R10, context.R11,
                        context.R12, context.R13, context.R14, context.R15};
@@ -83,11 +84,11 @@ AddressingState addressing_at_fault(const CONTEXT& context) {
 // here, so this is done at once.
 DWORD division_exception_code(DWORD exception_code, const CONTEXT& context) {
     if (exception_code != integer_division_by_zero) return exception_code;
-    return quotient_did_not_fit(context.Rip, addressing_at_fault(context)) ? integer_overflow : exception_code;
+    return machine::quotient_did_not_fit(context.Rip, addressing_at_fault(context), read_guarded) ? integer_overflow : exception_code;
 }
 
 LONG redirect_to_stop(EXCEPTION_POINTERS* exception) {
-    if (exit_sequence_started()) end_process_at_once();
+    if (run_exit.exit_started()) run_exit.end_at_once();
     EXCEPTION_RECORD& record = *exception->ExceptionRecord;
     CONTEXT& context = *exception->ContextRecord;
     recorded_fault = {exception_fault_number(division_exception_code(record.ExceptionCode, context)),
@@ -115,7 +116,8 @@ LONG CALLBACK on_fault(EXCEPTION_POINTERS* exception) {
 
 }  // namespace
 
-void install_fault_handler() {
+void install_fault_handler(const FaultExit& exit) {
+    run_exit = exit;
     SetUnhandledExceptionFilter(on_unhandled_exception);
     first_handler = AddVectoredExceptionHandler(1, on_fault);
 }

@@ -1,7 +1,7 @@
 #include <cstdint>
 
 #include "lifecycle/report/error_backtrace.hpp"
-#include "lifecycle/run/web/outermost_call.hpp"
+#include "machine/web/outermost_call.hpp"
 
 extern "C" {
 // The code locations of the frames on the stack, innermost first, from the
@@ -33,7 +33,7 @@ void walk_error_backtrace(const void* error_location, const void*, bool to_chara
                           BacktraceLineWriter write_line) {
     const int line_limit = to_character_device ? backtrace_lines_on_character_device : backtrace_lines_elsewhere;
     const int count = quorvane_code_locations(stack_locations, most_locations);
-    const std::uint32_t entry = location_value(entry_point_location());
+    const std::uint32_t entry = location_value(machine::entry_point_location());
     int index = 0;
     while (index < count && stack_locations[index] != location_value(error_location)) ++index;
     int written = 0;

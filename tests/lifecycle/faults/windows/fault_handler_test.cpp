@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "lifecycle/faults/fault_handler.hpp"
-#include "lifecycle/run/outermost_call.hpp"
+#include "lifecycle/run/fault_exit.hpp"
 #include "lifecycle/run/system_layer.hpp"
+#include "outermost_call.hpp"
 #include "support/child_process.hpp"
 #include "support/report_shape.hpp"
 
@@ -50,9 +51,9 @@ TEST(WindowsFaultTable, PrivilegedInstructionIntegerOverflowAndBreakpointStopWit
         SCOPED_TRACE(fault.what);
         routine_to_enter = fault.routine;
         const ChildRun run = run_in_child([] {
-            lifecycle::install_fault_handler();
+            lifecycle::install_fault_handler(lifecycle::run_fault_exit);
             lifecycle::start_system_layer();
-            lifecycle::call_as_outermost(routine_to_enter);
+            machine::call_as_outermost(routine_to_enter);
         });
         EXPECT_EQ(run.exit_code, fault.number);
         const ReportShape report = report_shape(run.output);

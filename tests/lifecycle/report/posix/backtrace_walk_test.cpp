@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lifecycle/faults/fault_handler.hpp"
+#include "lifecycle/run/fault_exit.hpp"
 #include "support/child_process.hpp"
 #include "support/laid_out_frame.hpp"
 
@@ -87,7 +88,7 @@ TEST(BacktraceWalk, EndsAtAMisalignedLink) {
 // needs the fault handler, so it runs in a child.
 TEST(BacktraceWalk, AFrameThatCannotBeReadEndsTheWalkSilently) {
     const ChildRun run = run_in_child([] {
-        lifecycle::install_fault_handler();
+        lifecycle::install_fault_handler(lifecycle::run_fault_exit);
         const auto page_size = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
         auto* pages = static_cast<unsigned char*>(
             ::mmap(nullptr, 2 * page_size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorvane::machine {
+
+// One register holds the setting and the sticky flags: rounding to
+// nearest, ties to even; no flush-to-zero, NaNs propagated rather than made
+// default, every trap enable and every flag clear. The extended arithmetic
+// is the program's own here and decides its stops itself; the unit's
+// setting matters only to the doubles, which must round as they do on
+// x86-64 and keep their subnormals.
+inline constexpr std::uint32_t floating_point_control = 0;
+
+// The unit takes the run's setting, whatever an earlier part of the process
+// left in it.
+[[gnu::always_inline]] inline void load_floating_point_setting() {
+    asm volatile("vmsr fpscr, %0" : : "r"(floating_point_control) : "memory");
+}
+
+}  // namespace quorvane::machine
