@@ -265,14 +265,15 @@ TEST_F(TerminalState, RestoredAfterARunTimeErrorWithTheReportOnTheNextLine) {
 
 // A minus sign pasted from a web page (U+2212) is the minus the student
 // meant: it becomes '-' as on the Windows console, on the screen and in the
-// line, and the number is -3. A character the code page has no byte for
-// stands as '?', and its number is refused.
+// line, and the number is -3; fullwidth digits, as a tablet set for Chinese
+// types them, are the digits, and a fullwidth 10 is 10. A character the
+// code page has no byte for stands as '?', and its number is refused.
 TEST_F(TerminalCycles, ATypographicMinusIsAMinusAndACharacterWithoutAByteIsAQuestionMark) {
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", first_x_asked);
-    type_points(session, "\xe2\x88\x92" "3", "0", "0", "5");
-    EXPECT_SCREEN(session, slope_intercept_cycle("-3", "0", "0", "5", "y = 1.67x  + 5.000"));
+    type_points(session, "\xe2\x88\x92" "3", "0", "0", "\xef\xbc\x91\xef\xbc\x90");
+    EXPECT_SCREEN(session, slope_intercept_cycle("-3", "0", "0", "10", "y = 3.33x  + 10.000"));
 
     answer(session, "y", asked(form_question));
     answer(session, "y", first_x_asked);

@@ -115,6 +115,19 @@ TEST(Utf8Input, OtherCharactersGiveTheWindowsConsolesNearestByte) {
               (std::vector<KeyCode>{typed('-'), typed('-'), typed('3'), typed('A')}));
 }
 
+// A phone or a tablet set for Chinese or Japanese types fullwidth digits;
+// each is its digit, so that a fullwidth 10 is the number 10.
+TEST(Utf8Input, FullwidthDigitsAreTheirDigits) {
+    std::string fullwidth_digits;
+    std::vector<KeyCode> digits;
+    for (unsigned digit = 0; digit < 10; ++digit) {
+        fullwidth_digits += "\xef\xbc";
+        fullwidth_digits += static_cast<char>(0x90 + digit);
+        digits.push_back(typed('0' + digit));
+    }
+    EXPECT_EQ(decode_all({fullwidth_digits}, true), digits);
+}
+
 TEST(Utf8Input, CharactersWithoutAByteAreAQuestionMark) {
     // a CJK character, an emoji, the C1 control U+0080, the last of the plane
     EXPECT_EQ(decode_all({"\xe6\x97\xa5" "3\xf0\x9f\x98\x80" "\xc2\x80" "\xef\xbf\xbf"}, true),
