@@ -6,10 +6,11 @@
 mergeInto(LibraryManager.library, {
   __syscall_fstat64__sig: 'iii',
   __syscall_fstat64: function(fd, buf) {
-    // EBADF, in the numbering the C library takes.
-    if (fd < 0 || fd > 2) return -8;
-    // st_mode, at its offset in the C library's struct stat: S_IFCHR, rw--w----.
-    HEAP32[(buf + 12) >> 2] = 0x2000 | 0x190;
+    if (fd < 0 || fd > 2) return -{{{ cDefine('EBADF') }}};
+    // The C library's struct stat and its constants, as the link reads them
+    // from its headers; the rest of the structure stays as the caller set it.
+    // A terminal's mode: a character device, rw--w----.
+    HEAP32[(buf + {{{ C_STRUCTS.stat.st_mode }}}) >> 2] = {{{ cDefine('S_IFCHR') }}} | 0o620;
     return 0;
   },
 });

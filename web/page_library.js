@@ -1,7 +1,9 @@
 // What the program's WebAssembly takes from the page: the terminal's bytes,
-// its size and its resizes, and every write of the program handed to the
-// terminal whole. The page (page.js) gives the running program an object
-// `quorvanePage` with read, write, columns, rows and takeResize.
+// its size and its resizes, every write of the program handed to the
+// terminal whole, and the picture of the line. The page (page.js) gives the
+// running program an object `quorvanePage` with read, write, columns, rows
+// and takeResize, and may give it `linePicture`, with draw(picture) and
+// clear(); a page without one simply shows no picture.
 mergeInto(LibraryManager.library, {
   // Waits, without holding up the page, until the terminal has typed bytes
   // (gives how many were copied), the time is up (0; a negative time waits
@@ -35,6 +37,29 @@ mergeInto(LibraryManager.library, {
   quorvane_page_take_resize__sig: 'i',
   quorvane_page_take_resize: function() {
     return Module['quorvanePage'].takeResize() ? 1 : 0;
+  },
+
+  // The two points, each coordinate with the text the program rendered for
+  // it, and the equation's line as the caption. Texts cross as byte ranges
+  // of the program's memory, one byte a character.
+  quorvane_page_draw_picture__sig: 'vddddiiiiiiiiii',
+  quorvane_page_draw_picture: function(first_x, first_y, second_x, second_y, first_x_label, first_x_length,
+                                       first_y_label, first_y_length, second_x_label, second_x_length,
+                                       second_y_label, second_y_length, caption, caption_length) {
+    if (!Module.linePicture) return;
+    const text = (address, length) => String.fromCharCode.apply(null, HEAPU8.subarray(address, address + length));
+    Module.linePicture.draw({
+      first: {x: first_x, y: first_y, xText: text(first_x_label, first_x_length),
+              yText: text(first_y_label, first_y_length)},
+      second: {x: second_x, y: second_y, xText: text(second_x_label, second_x_length),
+               yText: text(second_y_label, second_y_length)},
+      caption: text(caption, caption_length)
+    });
+  },
+
+  quorvane_page_clear_picture__sig: 'v',
+  quorvane_page_clear_picture: function() {
+    if (Module.linePicture) Module.linePicture.clear();
   },
 
   // Standard output and the report both reach the terminal: the bytes of

@@ -1,6 +1,5 @@
 #include "console/descriptors/descriptor_output.hpp"
 
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,7 +13,7 @@ namespace {
 
 // Another program sharing the descriptor may have made it non-blocking; the
 // bytes are then not refused, only early.
-bool wait_writable(int descriptor) { return wait_for_descriptor(descriptor, POLLOUT); }
+bool wait_writable(int descriptor) { return wait_for_descriptor(descriptor, DescriptorReadiness::writable); }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "console/descriptors/descriptor_reading.hpp"
 
-#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,7 +18,7 @@ DescriptorRead active_read = system_read;
 
 long read_descriptor(int descriptor, void* bytes, std::size_t count) { return active_read(descriptor, bytes, count); }
 
-bool wait_until_readable(int descriptor) { return wait_for_descriptor(descriptor, POLLIN); }
+bool wait_until_readable(int descriptor) { return wait_for_descriptor(descriptor, DescriptorReadiness::readable); }
 
 void replace_descriptor_read(DescriptorRead read) { active_read = read != nullptr ? read : system_read; }
 
