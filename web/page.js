@@ -40,6 +40,15 @@
   const encoder = new TextEncoder();
   const followPrompt = pageKeys.attach(terminal, document.getElementById('touch-keys'));
   terminal.onWriteParsed(followPrompt);
+  const followExample = exampleLink.attach(terminal, {
+    button: document.getElementById('copy-example-link'),
+    said: document.getElementById('example-link-said'),
+    copyText: pageKeys.copyText,
+  });
+
+  // Framed in a lesson's page, the page takes the focus only once the
+  // student has clicked or tabbed into it: the lesson's keys stay its own.
+  const mayTakeFocus = () => window.self === window.top || document.hasFocus();
 
   // The running program's side of the terminal: typed bytes wait here until
   // the program reads them; a read with nothing waiting is answered when
@@ -241,17 +250,17 @@
     endWordsShown.textContent = endWords(code);
     restartButton.hidden = false;
     document.getElementById('program-end').scrollIntoView({ block: 'nearest' });
-    restartButton.focus({ preventScroll: true });
+    if (mayTakeFocus()) restartButton.focus({ preventScroll: true });
   }
 
   function start() {
     endMessage.textContent = '';
     endWordsShown.textContent = '';
     restartButton.hidden = true;
-    running = connection();
+    running = followExample(connection());
     picture.clear();
     createQuorvane({ quorvanePage: running, onExit: ended, linePicture: picture });
-    terminal.focus();
+    if (mayTakeFocus()) terminal.focus();
   }
 
   restartButton.addEventListener('click', () => {
