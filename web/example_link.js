@@ -71,8 +71,9 @@
       home() { position = 0; },
       end() { position = characters.length; },
       eraseOne() {
-        if (position === characters.length && position > 0) characters.pop();
-        position = characters.length;
+        if (position !== characters.length || position === 0) return;
+        characters.pop();
+        position--;
       },
       eraseLine() { characters = []; position = 0; },
       store(character) {
@@ -163,15 +164,16 @@
     // the program starts, and which gives the connection to hand it.
     attach(terminal, { button, said, copyText }) {
       const run = answersOfTheRun(terminal);
-      run.onChange((answers) => {
-        button.hidden = answers.length === 0;
-        said.textContent = '';
-      });
+      run.onChange(() => { said.textContent = ''; });
       const example = exampleIn(location.hash);
       let typeNext = example && example.answers ? typist(terminal, example.answers) : null;
       let refused = example && example.refused;
 
       button.addEventListener('click', () => {
+        if (run.all().length === 0) {
+          said.textContent = 'Answer a question first: the link types this run\u2019s answers again.';
+          return;
+        }
         const fragment = fragmentOf(run.all());
         if (fragment.length - 1 > longestFragment) {
           said.textContent = 'This run\u2019s answers are too long for a link: start again and type only the example.';

@@ -60,14 +60,19 @@ test('a link to Y 1 5 3 9 gives a fresh browser the same rows and picture as typ
   const typed = await freshPage(t, server.url, { permissions: ['clipboard-read', 'clipboard-write'] });
   await typed.waitForRow(asked(texts.formQuestion));
   const linkButton = typed.page.getByRole('button', { name: 'Link to this example' });
-  assert.equal(await linkButton.isVisible(), false);
+  await linkButton.click();
+  await typed.page.getByText('Answer a question first').waitFor();
+  await typed.page.locator('#terminal').click();
   await typed.answer('Y', "Enter first 'x'");
-  await typed.answer('1', "Enter first 'y'");
-  // A slip mended: the link holds the answer as it was handed over.
+  // Slips mended: the link holds each answer as the program read it. Away
+  // from the end Backspace erases nothing; typing there writes over.
+  for (const key of ['1', 'ArrowLeft', 'Backspace', 'End']) await typed.press(key);
+  await typed.answer('', "Enter first 'y'");
   await typed.type('7');
   await typed.press('Backspace');
   await typed.answer('5', "Enter second 'x'");
-  await typed.answer('3', "Enter second 'y'");
+  for (const key of ['8', '4', 'Home', '3', 'ArrowRight', 'Backspace']) await typed.press(key);
+  await typed.answer('', "Enter second 'y'");
   await typed.answer('9', asked(texts.tryAgain));
   const typedRows = await typed.settledScreen(cycleY1539);
   assert.deepEqual(typedRows, cycleY1539);
@@ -83,8 +88,6 @@ test('a link to Y 1 5 3 9 gives a fresh browser the same rows and picture as typ
   assert.deepEqual(await opened.settledScreen(cycleY1539), typedRows);
   assert.equal(await pictureOf(opened), typedPicture);
   assert.deepEqual(opened.errors, []);
-  // The opened example's own link is the same example.
-  assert.equal(await opened.page.getByRole('button', { name: 'Link to this example' }).isVisible(), true);
 
   // Another example's link opened in the same tab changes only the
   // fragment: it is typed into a fresh run all the same.
