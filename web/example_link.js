@@ -164,26 +164,38 @@
     // the program starts, and which gives the connection to hand it.
     attach(terminal, { button, said, copyText }) {
       const run = answersOfTheRun(terminal);
-      run.onChange(() => { said.textContent = ''; });
+      // What the page says of the link stands over the panels' top: it goes
+      // with the next answer, a click elsewhere or Esc, and a copy's
+      // success by itself after a while.
+      let saidTimer = null;
+      const say = (words, forAWhile = false) => {
+        clearTimeout(saidTimer);
+        said.textContent = words;
+        if (forAWhile) saidTimer = setTimeout(() => { said.textContent = ''; }, 8000);
+      };
+      run.onChange(() => say(''));
+      document.addEventListener('pointerdown', (event) => {
+        if (!said.contains(event.target) && !button.contains(event.target)) say('');
+      }, true);
+      document.addEventListener('keydown', (event) => { if (event.key === 'Escape') say(''); }, true);
       const example = exampleIn(location.hash);
       let typeNext = example && example.answers ? typist(terminal, example.answers) : null;
       let refused = example && example.refused;
 
       button.addEventListener('click', () => {
         if (run.all().length === 0) {
-          said.textContent = 'Answer a question first: the link types this run\u2019s answers again.';
+          say('Answer a question first: the link types this run\u2019s answers again.', true);
           return;
         }
         const fragment = fragmentOf(run.all());
         if (fragment.length - 1 > longestFragment) {
-          said.textContent = 'This run\u2019s answers are too long for a link: start again and type only the example.';
+          say('This run\u2019s answers are too long for a link: start again and type only the example.');
           return;
         }
         const address = addressWith(fragment);
         copyText(address).then((copied) => {
-          said.textContent = copied
-            ? 'The link is copied: opened, it types this run\u2019s answers again.'
-            : `The link could not be copied here; select it and copy it: ${address}`;
+          if (copied) say('The link is copied: opened, it types this run\u2019s answers again.', true);
+          else say(`The link could not be copied here; select it and copy it: ${address}`);
         });
       });
 
@@ -196,7 +208,7 @@
 
       return (connection) => {
         run.restart();
-        if (refused) said.textContent = `The link\u2019s answers were not typed: ${refused}.`;
+        if (refused) say(`The link\u2019s answers were not typed: ${refused}.`);
         refused = null;
         const typing = typeNext;
         // The link's answers go into the page's first run only.
