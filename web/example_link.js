@@ -16,9 +16,7 @@
 //  - an answer holds a control character other than Tab: no key types
 //    NUL, a line end inside an answer or an escape sequence as text.
 // Any other fragment (#help, #picture-panel) is the page's own and left.
-'use strict';
-
-(function () {
+export const exampleLink = (function () {
   const marker = 'answers=';
   const longestFragment = 2048;
   const mostAnswers = 200;
@@ -158,7 +156,7 @@
     return location.href.replace(/#.*$/, '') + fragment;
   }
 
-  window.exampleLink = {
+  return {
     // Sets up the button and the words beside it; gives follow(run), which
     // the page calls with each new run's connection to the program before
     // the program starts, and which gives the connection to hand it.

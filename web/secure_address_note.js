@@ -1,8 +1,8 @@
 // Over plain HTTP the browser gives the page no service worker: no offline
 // copy and no install, with nothing to show for it. The page says so once,
 // in a quiet line under the terminal, with the way that works anywhere.
-'use strict';
-
+// The page's modules import it first, so that the line is in place before
+// the terminal takes the height it leaves.
 (function () {
   if (window.isSecureContext || location.protocol !== 'http:') return;
   const note = document.getElementById('secure-address-note');
