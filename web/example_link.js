@@ -112,6 +112,9 @@ export const exampleLink = (function () {
   }
 
   // The run's answers as they were handed over, and the line being typed.
+  // A run longer than a link holds keeps one answer past the most, enough
+  // to know it gives no link, and no more: a class's hour of cycles costs
+  // the page nothing.
   function answersOfTheRun(terminal) {
     let answers = [];
     let line = typedLine();
@@ -119,7 +122,7 @@ export const exampleLink = (function () {
     terminal.onData((data) => {
       const finished = line.take(data);
       if (finished.length === 0) return;
-      answers = answers.concat(finished);
+      answers = answers.concat(finished).slice(0, mostAnswers + 1);
       for (const listener of listeners) listener(answers);
     });
     return {
@@ -185,9 +188,12 @@ export const exampleLink = (function () {
           say('Answer a question first: the link types this run\u2019s answers again.', true);
           return;
         }
+        // A link this page would refuse is no link to hand out: a run too
+        // long for one, or a control key typed into an answer.
         const fragment = fragmentOf(run.all());
-        if (fragment.length - 1 > longestFragment) {
-          say('This run\u2019s answers are too long for a link: start again and type only the example.');
+        const unfit = exampleIn(fragment).refused;
+        if (unfit) {
+          say(`This run gives no link to an example, since ${unfit}: start again and type only the example.`);
           return;
         }
         const address = addressWith(fragment);

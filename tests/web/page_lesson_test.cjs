@@ -130,6 +130,17 @@ test('a hostile link types nothing, or only text the program reads and refuses a
     assert.deepEqual([session.errors, session.dialogs], [[], []]);
   });
 
+  await t.test('a run with a control key in an answer gives no link that would be refused', async (t) => {
+    const session = await freshPage(t, server.url, {}, context);
+    await session.waitForRow(asked(texts.formQuestion));
+    await session.page.locator('#terminal').click();
+    await session.press('x');
+    await session.press('Control+a');
+    await session.answer('', asked(texts.tryAgain));
+    await session.page.getByRole('button', { name: 'Link to this example' }).click();
+    await session.page.getByText('This run gives no link to an example, since it holds characters that no key types').waitFor();
+  });
+
   await t.test("the page's own fragments are no example", async (t) => {
     const session = await freshPage(t, `${server.url}#help`, {}, context);
     await session.waitForRow(asked(texts.formQuestion));
