@@ -5,7 +5,9 @@
 // it again in a cleared terminal.
 import { Terminal } from '@xterm/xterm';
 import { FitAddon } from '@xterm/addon-fit';
+import './secure_address_note.js';
 import { endWords } from './end_words.js';
+import { exampleLink } from './example_link.js';
 import { createLinePicture } from './line_picture.js';
 import { pageKeys } from './page_keys.js';
 import { createQuorvane } from './program.js';
@@ -45,6 +47,15 @@ import { createQuorvane } from './program.js';
   const encoder = new TextEncoder();
   const followPrompt = pageKeys.attach(terminal, document.getElementById('touch-keys'));
   terminal.onWriteParsed(followPrompt);
+  const followExample = exampleLink.attach(terminal, {
+    button: document.getElementById('copy-example-link'),
+    said: document.getElementById('example-link-said'),
+    copyText: pageKeys.copyText,
+  });
+
+  // Framed in a lesson's page, the page takes the focus only once the
+  // student has clicked or tabbed into it: the lesson's keys stay its own.
+  const mayTakeFocus = () => window.self === window.top || document.hasFocus();
 
   // The running program's side of the terminal: typed bytes wait here until
   // the program reads them; a read with nothing waiting is answered when
@@ -246,17 +257,17 @@ import { createQuorvane } from './program.js';
     endWordsShown.textContent = endWords(code);
     restartButton.hidden = false;
     document.getElementById('program-end').scrollIntoView({ block: 'nearest' });
-    restartButton.focus({ preventScroll: true });
+    if (mayTakeFocus()) restartButton.focus({ preventScroll: true });
   }
 
   function start() {
     endMessage.textContent = '';
     endWordsShown.textContent = '';
     restartButton.hidden = true;
-    running = connection();
+    running = followExample(connection());
     picture.clear();
     createQuorvane({ quorvanePage: running, onExit: ended, linePicture: picture });
-    terminal.focus();
+    if (mayTakeFocus()) terminal.focus();
   }
 
   restartButton.addEventListener('click', () => {

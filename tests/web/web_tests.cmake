@@ -61,3 +61,11 @@ add_test(NAME site_offline
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/site_offline_test.cjs)
 set_tests_properties(site_offline PROPERTIES TIMEOUT 300
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_PAGE_PROGRAM=${QUORVANE_PAGE_PROGRAM}")
+
+# The page in a lesson: a link to an example opened in a fresh browser,
+# hostile links, the page framed by a lesson's page of another origin (the
+# site and the page in one file), and the site over plain HTTP.
+add_test(NAME page_lesson_in_chromium
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_lesson_test.cjs)
+set_tests_properties(page_lesson_in_chromium PROPERTIES TIMEOUT 300
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_SINGLE_FILE=${CMAKE_BINARY_DIR}/quorvane.html")
