@@ -9,10 +9,14 @@
 //   times ten          the product by ten in 64-bit registers, against the
 //                      general product and against the x87 unit, faults
 //                      included
+//   tens repeatedly    a run of products by ten in registers, against as
+//                      many general products and as many on the x87 unit
 //   tenth              the quotient by ten in 64-bit registers, the same way
-//   integer digits     renderings with the integer digits by 64-bit
-//                      integers, against the same renderings by the ladder
-//                      (this build's extended value)
+//                      as the product
+//   digits             renderings with their short ways (the integer digits
+//                      by 64-bit integers, a pure fraction shown as zero by
+//                      its exponent), against the same renderings made step
+//                      by step (this build's extended value)
 //   conversion         this build's text-to-number conversion, against the
 //                      conversion's steps made one by one on the x87 unit:
 //                      value, verdict and faults
@@ -158,64 +162,119 @@ SoftExtended times_ten_operand(Draw& draw) {
     }
 }
 
-void times_ten_case(std::uint64_t seed, Tally& tally) {
+// A short way by ten beside the general operation it stands in for, the
+// operator that chooses between them, and the x87 unit.
+struct ByTen {
+    const char* name;
+    numbers::soft::Outcome (*general)(SoftExtended, SoftExtended);
+    numbers::soft::Outcome (*chosen)(SoftExtended, SoftExtended);
+    SoftExtended (*by_operator)(SoftExtended, SoftExtended);
+    long double (*unit)(long double);
+};
+
+const ByTen times_ten{"times ten", numbers::soft::product_in_general, numbers::soft::product,
+                      [](SoftExtended a, SoftExtended b) { return a * b; },
+                      [](long double x) { return static_cast<long double>(x * 10.0L); }};
+const ByTen tenth{"tenth", numbers::soft::quotient_in_general, numbers::soft::quotient,
+                  [](SoftExtended a, SoftExtended b) { return a / b; },
+                  [](long double x) { return static_cast<long double>(x / 10.0L); }};
+
+void by_ten_case(const ByTen& way, std::uint64_t seed, Tally& tally) {
     Draw draw(seed);
     const SoftExtended x = times_ten_operand(draw);
     const SoftExtended ten = 10;
-    const numbers::soft::Outcome general = numbers::soft::product_in_general(x, ten);
-    const numbers::soft::Outcome shortcut = numbers::soft::product(x, ten);
-    const SoftExtended operator_product = x * ten;
+    const numbers::soft::Outcome general = way.general(x, ten);
+    const numbers::soft::Outcome shortcut = way.chosen(x, ten);
+    const SoftExtended by_operator = way.by_operator(x, ten);
 
     std::feclearexcept(FE_ALL_EXCEPT);
-    const Bits80 unit = bits_of(static_cast<long double>(hardware_of(bits_of(x)) * 10.0L));
+    const Bits80 unit = bits_of(way.unit(hardware_of(bits_of(x))));
     const unsigned unit_faults = hardware_faults();
 
     ++tally.cases;
     const bool same = bits_of(general.value) == bits_of(shortcut.value) && general.fault == shortcut.fault &&
-                      bits_of(operator_product) == bits_of(shortcut.value) && unit == bits_of(shortcut.value) &&
+                      bits_of(by_operator) == bits_of(shortcut.value) && unit == bits_of(shortcut.value) &&
                       unit_faults == static_cast<unsigned>(shortcut.fault);
     if (!same && tally.show_next()) {
-        std::printf("difference: times ten seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
-                    " fault %u, short %04x:%016" PRIx64 " fault %u, x87 %04x:%016" PRIx64 " faults %u\n",
-                    seed, x.sign_and_exponent, x.significand, general.value.sign_and_exponent,
+        std::printf("difference: %s seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
+                    " fault %u, short %04x:%016" PRIx64 " fault %u, operator %04x:%016" PRIx64
+                    ", x87 %04x:%016" PRIx64 " faults %u\n",
+                    way.name, seed, x.sign_and_exponent, x.significand, general.value.sign_and_exponent,
                     general.value.significand, static_cast<unsigned>(general.fault), shortcut.value.sign_and_exponent,
-                    shortcut.value.significand, static_cast<unsigned>(shortcut.fault), unit.sign_and_exponent,
-                    unit.significand, unit_faults);
+                    shortcut.value.significand, static_cast<unsigned>(shortcut.fault), by_operator.sign_and_exponent,
+                    by_operator.significand, unit.sign_and_exponent, unit.significand, unit_faults);
     }
 }
 
-void tenth_case(std::uint64_t seed, Tally& tally) {
-    Draw draw(seed);
-    const SoftExtended x = times_ten_operand(draw);
-    const SoftExtended ten = 10;
-    const numbers::soft::Outcome general = numbers::soft::quotient_in_general(x, ten);
-    const numbers::soft::Outcome shortcut = numbers::soft::quotient(x, ten);
-    const SoftExtended operator_quotient = x / ten;
+void times_ten_case(std::uint64_t seed, Tally& tally) { by_ten_case(times_ten, seed, tally); }
+void tenth_case(std::uint64_t seed, Tally& tally) { by_ten_case(tenth, seed, tally); }
 
+// A run of products by ten in registers against as many general products
+// and as many products on the x87 unit: operands as for one product, put
+// where the run takes the registers (a normal exponent field low enough
+// for the run), runs of every length the conversion makes (a token has at
+// most 255 digits), a quarter of them starting at the highest exponent
+// the run allows.
+void tens_repeatedly_case(std::uint64_t seed, Tally& tally) {
+    Draw draw(seed);
+    SoftExtended x = times_ten_operand(draw);
+    if (x.exponent_field() == 0 || x.exponent_field() > 0x7ffa) {
+        x = SoftExtended::from_bits(static_cast<std::uint16_t>((x.sign_and_exponent & 0x8000) | exponent_field_of(draw)),
+                                    significand_of(draw));
+        if (x.exponent_field() > 0x7ffa) x.sign_and_exponent = static_cast<std::uint16_t>(x.sign_and_exponent - 5);
+    }
+    int count = draw.between(1, draw.below(4) == 0 ? 255 : 45);
+    if (draw.below(4) == 0) {
+        // At the top of the run's range: the highest start the run allows.
+        x.sign_and_exponent = static_cast<std::uint16_t>((x.sign_and_exponent & 0x8000) | (0x7ffa - 4 * (count - 1)));
+    }
+    const int longest = (0x7ffa - x.exponent_field()) / 4 + 1;
+    if (count > longest) count = longest;
+
+    const SoftExtended shortcut = numbers::soft::times_ten_repeatedly_in_registers(x, count);
+    SoftExtended general = x;
+    numbers::ArithmeticFault general_faults = numbers::ArithmeticFault::none;
+    long double unit = hardware_of(bits_of(x));
     std::feclearexcept(FE_ALL_EXCEPT);
-    const Bits80 unit = bits_of(static_cast<long double>(hardware_of(bits_of(x)) / 10.0L));
+    for (int step = 0; step < count; ++step) {
+        const numbers::soft::Outcome product = numbers::soft::product_in_general(general, SoftExtended(10));
+        general = product.value;
+        general_faults = static_cast<numbers::ArithmeticFault>(static_cast<unsigned>(general_faults) |
+                                                               static_cast<unsigned>(product.fault));
+        unit = static_cast<long double>(unit * 10.0L);
+    }
     const unsigned unit_faults = hardware_faults();
 
     ++tally.cases;
-    const bool same = bits_of(general.value) == bits_of(shortcut.value) && general.fault == shortcut.fault &&
-                      bits_of(operator_quotient) == bits_of(shortcut.value) && unit == bits_of(shortcut.value) &&
-                      unit_faults == static_cast<unsigned>(shortcut.fault);
+    const bool same = numbers::soft::takes_times_ten_repeatedly_in_registers(x, count) &&
+                      bits_of(general) == bits_of(shortcut) && bits_of(unit) == bits_of(shortcut) &&
+                      general_faults == numbers::ArithmeticFault::none && unit_faults == 0;
     if (!same && tally.show_next()) {
-        std::printf("difference: tenth seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
-                    ", short %04x:%016" PRIx64 ", x87 %04x:%016" PRIx64 " faults %u\n",
-                    seed, x.sign_and_exponent, x.significand, general.value.sign_and_exponent,
-                    general.value.significand, shortcut.value.sign_and_exponent, shortcut.value.significand,
-                    unit.sign_and_exponent, unit.significand, unit_faults);
+        const Bits80 unit_bits = bits_of(unit);
+        std::printf("difference: tens repeatedly seed %" PRIu64 ": %04x:%016" PRIx64 " %d times -> general %04x:%016" PRIx64
+                    " faults %u, short %04x:%016" PRIx64 ", x87 %04x:%016" PRIx64 " faults %u\n",
+                    seed, x.sign_and_exponent, x.significand, count, general.sign_and_exponent, general.significand,
+                    static_cast<unsigned>(general_faults), shortcut.sign_and_exponent, shortcut.significand,
+                    unit_bits.sign_and_exponent, unit_bits.significand, unit_faults);
     }
 }
 
 // Magnitudes for the rendering, most in the integer digits' short range:
 // powers of ten and a few units around them, runs of nines with and
-// without a fraction, halves, whole 64-bit significands, and some beyond.
+// without a fraction, halves, whole 64-bit significands, some beyond, and
+// pure fractions around where they show as zero.
 long double rendered_magnitude(Draw& draw) {
     const long double power = unit_powers[draw.between(1, 16)];
     constexpr std::uint64_t top = std::uint64_t{1} << 63;
-    switch (draw.below(7)) {
+    switch (draw.below(8)) {
+        case 7: {  // a pure fraction around where it shows as zero: 2^-k and 10^-k, a few units around them
+            const int k = draw.between(1, 70);
+            Bits80 bits = draw.below(2) == 0 ? Bits80{top, static_cast<std::uint16_t>(16383 - k)}
+                                             : bits_of(1.0L / unit_powers[draw.between(1, 20)]);
+            bits.significand += static_cast<std::uint64_t>(draw.between(-3, 3));
+            if (bits.significand >> 63 == 0) bits.significand = draw.bits() | top;
+            return hardware_of(bits);
+        }
         case 0: {  // 10^k, a few units of the last place around it
             Bits80 bits = bits_of(power);
             bits.significand += static_cast<std::uint64_t>(draw.between(-3, 3));
@@ -253,7 +312,7 @@ Bits80 bits_of_extended(const numbers::Extended& value) {
     return bits;
 }
 
-void integer_digits_case(std::uint64_t seed, Tally& tally) {
+void digits_case(std::uint64_t seed, Tally& tally) {
     Draw draw(seed);
     long double magnitude = rendered_magnitude(draw);
     if (draw.below(2) == 0) magnitude = -magnitude;
@@ -261,15 +320,15 @@ void integer_digits_case(std::uint64_t seed, Tally& tally) {
     const Bits80 bits = bits_of(magnitude);
     const numbers::Extended value = extended_of(bits);
     numbers::NumberText shortcut;
-    numbers::NumberText ladder;
-    numbers::render_number(value, 2, decimals, shortcut, numbers::IntegerRoute::shortest);
-    numbers::render_number(value, 2, decimals, ladder, numbers::IntegerRoute::ladder);
+    numbers::NumberText stepwise;
+    numbers::render_number(value, 2, decimals, shortcut, numbers::DigitRoute::shortest);
+    numbers::render_number(value, 2, decimals, stepwise, numbers::DigitRoute::stepwise);
     ++tally.cases;
-    const bool same = shortcut.length == ladder.length &&
-                      std::memcmp(shortcut.characters, ladder.characters, static_cast<std::size_t>(ladder.length)) == 0;
+    const bool same = shortcut.length == stepwise.length &&
+                      std::memcmp(shortcut.characters, stepwise.characters, static_cast<std::size_t>(stepwise.length)) == 0;
     if (!same && tally.show_next()) {
-        std::printf("difference: integer digits seed %" PRIu64 ": %04x:%016" PRIx64 " with %d decimals -> ladder %.*s, short %.*s\n",
-                    seed, bits.sign_and_exponent, bits.significand, decimals, ladder.length, ladder.characters,
+        std::printf("difference: digits seed %" PRIu64 ": %04x:%016" PRIx64 " with %d decimals -> stepwise %.*s, short %.*s\n",
+                    seed, bits.sign_and_exponent, bits.significand, decimals, stepwise.length, stepwise.characters,
                     shortcut.length, shortcut.characters);
     }
 }
@@ -420,15 +479,18 @@ int main(int argc, char** argv) {
     const std::uint64_t first_seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     form_unit_powers();
 
-    Tally tallies[] = {{"normal rounding"}, {"times ten"}, {"tenth"}, {"integer digits"}, {"conversion"}};
-    run(tallies[0], normal_rounding_case, cases, first_seed);
-    run(tallies[1], times_ten_case, cases, first_seed);
-    run(tallies[2], tenth_case, cases, first_seed);
-    run(tallies[3], integer_digits_case, cases, first_seed);
-    run(tallies[4], conversion_case, cases, first_seed);
+    struct Campaign {
+        Tally tally;
+        void (*one_case)(std::uint64_t, Tally&);
+    };
+    Campaign campaigns[] = {{{"normal rounding"}, normal_rounding_case}, {{"times ten"}, times_ten_case},
+                            {{"tens repeatedly"}, tens_repeatedly_case}, {{"tenth"}, tenth_case},
+                            {{"digits"}, digits_case},                   {{"conversion"}, conversion_case}};
+    for (Campaign& campaign : campaigns) run(campaign.tally, campaign.one_case, cases, first_seed);
 
     std::uint64_t all_differences = 0;
-    for (const Tally& tally : tallies) {
+    for (const Campaign& campaign : campaigns) {
+        const Tally& tally = campaign.tally;
         std::printf("%-16s %12" PRIu64 " cases in %6.1f s, %10.0f per second, %" PRIu64 " differences\n", tally.name,
                     tally.cases, tally.seconds, tally.seconds > 0 ? static_cast<double>(tally.cases) / tally.seconds : 0.0,
                     tally.differences);
