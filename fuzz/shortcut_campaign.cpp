@@ -6,6 +6,9 @@
 //
 //   normal rounding    a result rounded on its two 64-bit halves, against
 //                      the general rounding (software value)
+//   sum                sums and differences, the smaller operand aligned
+//                      without a trace up to 64 places, against the x87
+//                      unit, faults included
 //   times ten          the product by ten in 64-bit registers, against the
 //                      general product and against the x87 unit, faults
 //                      included
@@ -209,53 +212,83 @@ void by_ten_case(const ByTen& way, std::uint64_t seed, Tally& tally) {
 void times_ten_case(std::uint64_t seed, Tally& tally) { by_ten_case(times_ten, seed, tally); }
 void tenth_case(std::uint64_t seed, Tally& tally) { by_ten_case(tenth, seed, tally); }
 
-// A run of products by ten in registers against as many general products
-// and as many products on the x87 unit: operands as for one product, put
-// where the run takes the registers (a normal exponent field low enough
-// for the run), runs of every length the conversion makes (a token has at
-// most 255 digits), a quarter of them starting at the highest exponent
-// the run allows.
+// A run of products by ten as the software value makes it (in registers
+// where the run allows, product by product otherwise) against as many
+// products on the x87 unit, faults included: operands as for one product,
+// runs of every length the conversion makes (a token has at most 255
+// digits), a quarter of them starting around the highest exponent the run
+// may start at in registers, up to 8 above it.
 void tens_repeatedly_case(std::uint64_t seed, Tally& tally) {
     Draw draw(seed);
     SoftExtended x = times_ten_operand(draw);
-    if (x.exponent_field() == 0 || x.exponent_field() > 0x7ffa) {
-        x = SoftExtended::from_bits(static_cast<std::uint16_t>((x.sign_and_exponent & 0x8000) | exponent_field_of(draw)),
-                                    significand_of(draw));
-        if (x.exponent_field() > 0x7ffa) x.sign_and_exponent = static_cast<std::uint16_t>(x.sign_and_exponent - 5);
-    }
-    int count = draw.between(1, draw.below(4) == 0 ? 255 : 45);
+    const int count = draw.between(1, draw.below(4) == 0 ? 255 : 45);
     if (draw.below(4) == 0) {
-        // At the top of the run's range: the highest start the run allows.
-        x.sign_and_exponent = static_cast<std::uint16_t>((x.sign_and_exponent & 0x8000) | (0x7ffa - 4 * (count - 1)));
+        const int highest_start = 0x7ffa - 4 * (count - 1);
+        x = SoftExtended::from_bits(
+            static_cast<std::uint16_t>((x.sign_and_exponent & 0x8000) | (highest_start + draw.between(-2, 8))),
+            significand_of(draw));
     }
-    const int longest = (0x7ffa - x.exponent_field()) / 4 + 1;
-    if (count > longest) count = longest;
 
-    const SoftExtended shortcut = numbers::soft::times_ten_repeatedly_in_registers(x, count);
-    SoftExtended general = x;
-    numbers::ArithmeticFault general_faults = numbers::ArithmeticFault::none;
+    const bool in_registers = numbers::soft::takes_times_ten_repeatedly_in_registers(x, count);
+    SoftExtended soft = x;
+    unsigned soft_faults = 0;
+    if (in_registers) {
+        soft = numbers::soft::times_ten_repeatedly_in_registers(x, count);
+    } else {
+        for (int step = 0; step < count; ++step) {
+            const numbers::soft::Outcome product = numbers::soft::product_in_general(soft, SoftExtended(10));
+            soft = product.value;
+            soft_faults |= static_cast<unsigned>(product.fault);
+        }
+    }
     long double unit = hardware_of(bits_of(x));
     std::feclearexcept(FE_ALL_EXCEPT);
-    for (int step = 0; step < count; ++step) {
-        const numbers::soft::Outcome product = numbers::soft::product_in_general(general, SoftExtended(10));
-        general = product.value;
-        general_faults = static_cast<numbers::ArithmeticFault>(static_cast<unsigned>(general_faults) |
-                                                               static_cast<unsigned>(product.fault));
-        unit = static_cast<long double>(unit * 10.0L);
+    for (int step = 0; step < count; ++step) unit = static_cast<long double>(unit * 10.0L);
+    const unsigned unit_faults = hardware_faults();
+    const Bits80 unit_bits = bits_of(unit);
+
+    ++tally.cases;
+    if ((unit_bits != bits_of(soft) || unit_faults != soft_faults) && tally.show_next()) {
+        std::printf("difference: tens repeatedly seed %" PRIu64 ": %04x:%016" PRIx64 " %d times%s -> %04x:%016" PRIx64
+                    " faults %u, x87 %04x:%016" PRIx64 " faults %u\n",
+                    seed, x.sign_and_exponent, x.significand, count, in_registers ? " in registers" : "",
+                    soft.sign_and_exponent, soft.significand, soft_faults, unit_bits.sign_and_exponent,
+                    unit_bits.significand, unit_faults);
     }
+}
+
+// Sums and differences against the x87 unit, aimed at the alignment's
+// edge: a second operand from 0 to 70 places below the first, half of
+// them 62 to 68, so that it lands on either side of the 64 places that
+// need no trace, with the significands rounding decides on; a quarter of
+// the first operands are powers of two, below which a difference falls
+// into the next lower binade and a trace can make a tie of it.
+void sum_case(std::uint64_t seed, Tally& tally) {
+    Draw draw(seed);
+    const int field = draw.between(72, 0x7ffe);
+    const std::uint64_t power_of_two = std::uint64_t{1} << 63;
+    const SoftExtended a = SoftExtended::from_bits(
+        static_cast<std::uint16_t>((draw.below(2) == 0 ? 0 : 0x8000) | field),
+        draw.below(4) == 0 ? power_of_two : significand_of(draw));
+    const int distance = draw.below(2) == 0 ? draw.between(62, 68) : draw.between(0, 70);
+    const SoftExtended b = SoftExtended::from_bits(
+        static_cast<std::uint16_t>((draw.below(2) == 0 ? 0 : 0x8000) | (field - distance)), significand_of(draw));
+    const bool subtract = draw.below(2) == 0;
+    const numbers::soft::Outcome soft = subtract ? numbers::soft::difference(a, b) : numbers::soft::sum(a, b);
+
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const long double x = hardware_of(bits_of(a));
+    const long double y = hardware_of(bits_of(b));
+    const Bits80 unit = bits_of(static_cast<long double>(subtract ? x - y : x + y));
     const unsigned unit_faults = hardware_faults();
 
     ++tally.cases;
-    const bool same = numbers::soft::takes_times_ten_repeatedly_in_registers(x, count) &&
-                      bits_of(general) == bits_of(shortcut) && bits_of(unit) == bits_of(shortcut) &&
-                      general_faults == numbers::ArithmeticFault::none && unit_faults == 0;
-    if (!same && tally.show_next()) {
-        const Bits80 unit_bits = bits_of(unit);
-        std::printf("difference: tens repeatedly seed %" PRIu64 ": %04x:%016" PRIx64 " %d times -> general %04x:%016" PRIx64
-                    " faults %u, short %04x:%016" PRIx64 ", x87 %04x:%016" PRIx64 " faults %u\n",
-                    seed, x.sign_and_exponent, x.significand, count, general.sign_and_exponent, general.significand,
-                    static_cast<unsigned>(general_faults), shortcut.sign_and_exponent, shortcut.significand,
-                    unit_bits.sign_and_exponent, unit_bits.significand, unit_faults);
+    if ((unit != bits_of(soft.value) || unit_faults != static_cast<unsigned>(soft.fault)) && tally.show_next()) {
+        std::printf("difference: sum seed %" PRIu64 ": %04x:%016" PRIx64 " %c %04x:%016" PRIx64 " -> %04x:%016" PRIx64
+                    " fault %u, x87 %04x:%016" PRIx64 " faults %u\n",
+                    seed, a.sign_and_exponent, a.significand, subtract ? '-' : '+', b.sign_and_exponent, b.significand,
+                    soft.value.sign_and_exponent, soft.value.significand, static_cast<unsigned>(soft.fault),
+                    unit.sign_and_exponent, unit.significand, unit_faults);
     }
 }
 
@@ -483,7 +516,8 @@ int main(int argc, char** argv) {
         Tally tally;
         void (*one_case)(std::uint64_t, Tally&);
     };
-    Campaign campaigns[] = {{{"normal rounding"}, normal_rounding_case}, {{"times ten"}, times_ten_case},
+    Campaign campaigns[] = {{{"normal rounding"}, normal_rounding_case}, {{"sum"}, sum_case},
+                            {{"times ten"}, times_ten_case},
                             {{"tens repeatedly"}, tens_repeatedly_case}, {{"tenth"}, tenth_case},
                             {{"digits"}, digits_case},                   {{"conversion"}, conversion_case}};
     for (Campaign& campaign : campaigns) run(campaign.tally, campaign.one_case, cases, first_seed);
