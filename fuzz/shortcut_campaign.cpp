@@ -6,13 +6,20 @@
 //
 //   normal rounding    a result rounded on its two 64-bit halves, against
 //                      the general rounding (software value)
+//   sum                sums and differences, the smaller operand aligned
+//                      without a trace up to 64 places, against the x87
+//                      unit, faults included
 //   times ten          the product by ten in 64-bit registers, against the
 //                      general product and against the x87 unit, faults
 //                      included
+//   tens repeatedly    a run of products by ten in registers, against as
+//                      many general products and as many on the x87 unit
 //   tenth              the quotient by ten in 64-bit registers, the same way
-//   integer digits     renderings with the integer digits by 64-bit
-//                      integers, against the same renderings by the ladder
-//                      (this build's extended value)
+//                      as the product
+//   digits             renderings with their short ways (the integer digits
+//                      by 64-bit integers, a pure fraction shown as zero by
+//                      its exponent), against the same renderings made step
+//                      by step (this build's extended value)
 //   conversion         this build's text-to-number conversion, against the
 //                      conversion's steps made one by one on the x87 unit:
 //                      value, verdict and faults
@@ -158,64 +165,149 @@ SoftExtended times_ten_operand(Draw& draw) {
     }
 }
 
-void times_ten_case(std::uint64_t seed, Tally& tally) {
+// A short way by ten beside the general operation it stands in for, the
+// operator that chooses between them, and the x87 unit.
+struct ByTen {
+    const char* name;
+    numbers::soft::Outcome (*general)(SoftExtended, SoftExtended);
+    numbers::soft::Outcome (*chosen)(SoftExtended, SoftExtended);
+    SoftExtended (*by_operator)(SoftExtended, SoftExtended);
+    long double (*unit)(long double);
+};
+
+const ByTen times_ten{"times ten", numbers::soft::product_in_general, numbers::soft::product,
+                      [](SoftExtended a, SoftExtended b) { return a * b; },
+                      [](long double x) { return static_cast<long double>(x * 10.0L); }};
+const ByTen tenth{"tenth", numbers::soft::quotient_in_general, numbers::soft::quotient,
+                  [](SoftExtended a, SoftExtended b) { return a / b; },
+                  [](long double x) { return static_cast<long double>(x / 10.0L); }};
+
+void by_ten_case(const ByTen& way, std::uint64_t seed, Tally& tally) {
     Draw draw(seed);
     const SoftExtended x = times_ten_operand(draw);
     const SoftExtended ten = 10;
-    const numbers::soft::Outcome general = numbers::soft::product_in_general(x, ten);
-    const numbers::soft::Outcome shortcut = numbers::soft::product(x, ten);
-    const SoftExtended operator_product = x * ten;
+    const numbers::soft::Outcome general = way.general(x, ten);
+    const numbers::soft::Outcome shortcut = way.chosen(x, ten);
+    const SoftExtended by_operator = way.by_operator(x, ten);
 
     std::feclearexcept(FE_ALL_EXCEPT);
-    const Bits80 unit = bits_of(static_cast<long double>(hardware_of(bits_of(x)) * 10.0L));
+    const Bits80 unit = bits_of(way.unit(hardware_of(bits_of(x))));
     const unsigned unit_faults = hardware_faults();
 
     ++tally.cases;
     const bool same = bits_of(general.value) == bits_of(shortcut.value) && general.fault == shortcut.fault &&
-                      bits_of(operator_product) == bits_of(shortcut.value) && unit == bits_of(shortcut.value) &&
+                      bits_of(by_operator) == bits_of(shortcut.value) && unit == bits_of(shortcut.value) &&
                       unit_faults == static_cast<unsigned>(shortcut.fault);
     if (!same && tally.show_next()) {
-        std::printf("difference: times ten seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
-                    " fault %u, short %04x:%016" PRIx64 " fault %u, x87 %04x:%016" PRIx64 " faults %u\n",
-                    seed, x.sign_and_exponent, x.significand, general.value.sign_and_exponent,
+        std::printf("difference: %s seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
+                    " fault %u, short %04x:%016" PRIx64 " fault %u, operator %04x:%016" PRIx64
+                    ", x87 %04x:%016" PRIx64 " faults %u\n",
+                    way.name, seed, x.sign_and_exponent, x.significand, general.value.sign_and_exponent,
                     general.value.significand, static_cast<unsigned>(general.fault), shortcut.value.sign_and_exponent,
-                    shortcut.value.significand, static_cast<unsigned>(shortcut.fault), unit.sign_and_exponent,
-                    unit.significand, unit_faults);
+                    shortcut.value.significand, static_cast<unsigned>(shortcut.fault), by_operator.sign_and_exponent,
+                    by_operator.significand, unit.sign_and_exponent, unit.significand, unit_faults);
     }
 }
 
-void tenth_case(std::uint64_t seed, Tally& tally) {
+void times_ten_case(std::uint64_t seed, Tally& tally) { by_ten_case(times_ten, seed, tally); }
+void tenth_case(std::uint64_t seed, Tally& tally) { by_ten_case(tenth, seed, tally); }
+
+// A run of products by ten as the software value makes it (in registers
+// where the run allows, product by product otherwise) against as many
+// products on the x87 unit, faults included: operands as for one product,
+// runs of every length the conversion makes (a token has at most 255
+// digits), a quarter of them starting around the highest exponent the run
+// may start at in registers, up to 8 above it.
+void tens_repeatedly_case(std::uint64_t seed, Tally& tally) {
     Draw draw(seed);
-    const SoftExtended x = times_ten_operand(draw);
-    const SoftExtended ten = 10;
-    const numbers::soft::Outcome general = numbers::soft::quotient_in_general(x, ten);
-    const numbers::soft::Outcome shortcut = numbers::soft::quotient(x, ten);
-    const SoftExtended operator_quotient = x / ten;
+    SoftExtended x = times_ten_operand(draw);
+    const int count = draw.between(1, draw.below(4) == 0 ? 255 : 45);
+    if (draw.below(4) == 0) {
+        const int highest_start = 0x7ffa - 4 * (count - 1);
+        x = SoftExtended::from_bits(
+            static_cast<std::uint16_t>((x.sign_and_exponent & 0x8000) | (highest_start + draw.between(-2, 8))),
+            significand_of(draw));
+    }
+
+    const bool in_registers = numbers::soft::takes_times_ten_repeatedly_in_registers(x, count);
+    SoftExtended soft = x;
+    unsigned soft_faults = 0;
+    if (in_registers) {
+        soft = numbers::soft::times_ten_repeatedly_in_registers(x, count);
+    } else {
+        for (int step = 0; step < count; ++step) {
+            const numbers::soft::Outcome product = numbers::soft::product_in_general(soft, SoftExtended(10));
+            soft = product.value;
+            soft_faults |= static_cast<unsigned>(product.fault);
+        }
+    }
+    long double unit = hardware_of(bits_of(x));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    for (int step = 0; step < count; ++step) unit = static_cast<long double>(unit * 10.0L);
+    const unsigned unit_faults = hardware_faults();
+    const Bits80 unit_bits = bits_of(unit);
+
+    ++tally.cases;
+    if ((unit_bits != bits_of(soft) || unit_faults != soft_faults) && tally.show_next()) {
+        std::printf("difference: tens repeatedly seed %" PRIu64 ": %04x:%016" PRIx64 " %d times%s -> %04x:%016" PRIx64
+                    " faults %u, x87 %04x:%016" PRIx64 " faults %u\n",
+                    seed, x.sign_and_exponent, x.significand, count, in_registers ? " in registers" : "",
+                    soft.sign_and_exponent, soft.significand, soft_faults, unit_bits.sign_and_exponent,
+                    unit_bits.significand, unit_faults);
+    }
+}
+
+// Sums and differences against the x87 unit, aimed at the alignment's
+// edge: a second operand from 0 to 70 places below the first, half of
+// them 62 to 68, so that it lands on either side of the 64 places that
+// need no trace, with the significands rounding decides on; a quarter of
+// the first operands are powers of two, below which a difference falls
+// into the next lower binade and a trace can make a tie of it.
+void sum_case(std::uint64_t seed, Tally& tally) {
+    Draw draw(seed);
+    const int field = draw.between(72, 0x7ffe);
+    const std::uint64_t power_of_two = std::uint64_t{1} << 63;
+    const SoftExtended a = SoftExtended::from_bits(
+        static_cast<std::uint16_t>((draw.below(2) == 0 ? 0 : 0x8000) | field),
+        draw.below(4) == 0 ? power_of_two : significand_of(draw));
+    const int distance = draw.below(2) == 0 ? draw.between(62, 68) : draw.between(0, 70);
+    const SoftExtended b = SoftExtended::from_bits(
+        static_cast<std::uint16_t>((draw.below(2) == 0 ? 0 : 0x8000) | (field - distance)), significand_of(draw));
+    const bool subtract = draw.below(2) == 0;
+    const numbers::soft::Outcome soft = subtract ? numbers::soft::difference(a, b) : numbers::soft::sum(a, b);
 
     std::feclearexcept(FE_ALL_EXCEPT);
-    const Bits80 unit = bits_of(static_cast<long double>(hardware_of(bits_of(x)) / 10.0L));
+    const long double x = hardware_of(bits_of(a));
+    const long double y = hardware_of(bits_of(b));
+    const Bits80 unit = bits_of(static_cast<long double>(subtract ? x - y : x + y));
     const unsigned unit_faults = hardware_faults();
 
     ++tally.cases;
-    const bool same = bits_of(general.value) == bits_of(shortcut.value) && general.fault == shortcut.fault &&
-                      bits_of(operator_quotient) == bits_of(shortcut.value) && unit == bits_of(shortcut.value) &&
-                      unit_faults == static_cast<unsigned>(shortcut.fault);
-    if (!same && tally.show_next()) {
-        std::printf("difference: tenth seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
-                    ", short %04x:%016" PRIx64 ", x87 %04x:%016" PRIx64 " faults %u\n",
-                    seed, x.sign_and_exponent, x.significand, general.value.sign_and_exponent,
-                    general.value.significand, shortcut.value.sign_and_exponent, shortcut.value.significand,
+    if ((unit != bits_of(soft.value) || unit_faults != static_cast<unsigned>(soft.fault)) && tally.show_next()) {
+        std::printf("difference: sum seed %" PRIu64 ": %04x:%016" PRIx64 " %c %04x:%016" PRIx64 " -> %04x:%016" PRIx64
+                    " fault %u, x87 %04x:%016" PRIx64 " faults %u\n",
+                    seed, a.sign_and_exponent, a.significand, subtract ? '-' : '+', b.sign_and_exponent, b.significand,
+                    soft.value.sign_and_exponent, soft.value.significand, static_cast<unsigned>(soft.fault),
                     unit.sign_and_exponent, unit.significand, unit_faults);
     }
 }
 
 // Magnitudes for the rendering, most in the integer digits' short range:
 // powers of ten and a few units around them, runs of nines with and
-// without a fraction, halves, whole 64-bit significands, and some beyond.
+// without a fraction, halves, whole 64-bit significands, some beyond, and
+// pure fractions around where they show as zero.
 long double rendered_magnitude(Draw& draw) {
     const long double power = unit_powers[draw.between(1, 16)];
     constexpr std::uint64_t top = std::uint64_t{1} << 63;
-    switch (draw.below(7)) {
+    switch (draw.below(8)) {
+        case 7: {  // a pure fraction around where it shows as zero: 2^-k and 10^-k, a few units around them
+            const int k = draw.between(1, 70);
+            Bits80 bits = draw.below(2) == 0 ? Bits80{top, static_cast<std::uint16_t>(16383 - k)}
+                                             : bits_of(1.0L / unit_powers[draw.between(1, 20)]);
+            bits.significand += static_cast<std::uint64_t>(draw.between(-3, 3));
+            if (bits.significand >> 63 == 0) bits.significand = draw.bits() | top;
+            return hardware_of(bits);
+        }
         case 0: {  // 10^k, a few units of the last place around it
             Bits80 bits = bits_of(power);
             bits.significand += static_cast<std::uint64_t>(draw.between(-3, 3));
@@ -253,7 +345,7 @@ Bits80 bits_of_extended(const numbers::Extended& value) {
     return bits;
 }
 
-void integer_digits_case(std::uint64_t seed, Tally& tally) {
+void digits_case(std::uint64_t seed, Tally& tally) {
     Draw draw(seed);
     long double magnitude = rendered_magnitude(draw);
     if (draw.below(2) == 0) magnitude = -magnitude;
@@ -261,15 +353,15 @@ void integer_digits_case(std::uint64_t seed, Tally& tally) {
     const Bits80 bits = bits_of(magnitude);
     const numbers::Extended value = extended_of(bits);
     numbers::NumberText shortcut;
-    numbers::NumberText ladder;
-    numbers::render_number(value, 2, decimals, shortcut, numbers::IntegerRoute::shortest);
-    numbers::render_number(value, 2, decimals, ladder, numbers::IntegerRoute::ladder);
+    numbers::NumberText stepwise;
+    numbers::render_number(value, 2, decimals, shortcut, numbers::DigitRoute::shortest);
+    numbers::render_number(value, 2, decimals, stepwise, numbers::DigitRoute::stepwise);
     ++tally.cases;
-    const bool same = shortcut.length == ladder.length &&
-                      std::memcmp(shortcut.characters, ladder.characters, static_cast<std::size_t>(ladder.length)) == 0;
+    const bool same = shortcut.length == stepwise.length &&
+                      std::memcmp(shortcut.characters, stepwise.characters, static_cast<std::size_t>(stepwise.length)) == 0;
     if (!same && tally.show_next()) {
-        std::printf("difference: integer digits seed %" PRIu64 ": %04x:%016" PRIx64 " with %d decimals -> ladder %.*s, short %.*s\n",
-                    seed, bits.sign_and_exponent, bits.significand, decimals, ladder.length, ladder.characters,
+        std::printf("difference: digits seed %" PRIu64 ": %04x:%016" PRIx64 " with %d decimals -> stepwise %.*s, short %.*s\n",
+                    seed, bits.sign_and_exponent, bits.significand, decimals, stepwise.length, stepwise.characters,
                     shortcut.length, shortcut.characters);
     }
 }
@@ -420,15 +512,19 @@ int main(int argc, char** argv) {
     const std::uint64_t first_seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
     form_unit_powers();
 
-    Tally tallies[] = {{"normal rounding"}, {"times ten"}, {"tenth"}, {"integer digits"}, {"conversion"}};
-    run(tallies[0], normal_rounding_case, cases, first_seed);
-    run(tallies[1], times_ten_case, cases, first_seed);
-    run(tallies[2], tenth_case, cases, first_seed);
-    run(tallies[3], integer_digits_case, cases, first_seed);
-    run(tallies[4], conversion_case, cases, first_seed);
+    struct Campaign {
+        Tally tally;
+        void (*one_case)(std::uint64_t, Tally&);
+    };
+    Campaign campaigns[] = {{{"normal rounding"}, normal_rounding_case}, {{"sum"}, sum_case},
+                            {{"times ten"}, times_ten_case},
+                            {{"tens repeatedly"}, tens_repeatedly_case}, {{"tenth"}, tenth_case},
+                            {{"digits"}, digits_case},                   {{"conversion"}, conversion_case}};
+    for (Campaign& campaign : campaigns) run(campaign.tally, campaign.one_case, cases, first_seed);
 
     std::uint64_t all_differences = 0;
-    for (const Tally& tally : tallies) {
+    for (const Campaign& campaign : campaigns) {
+        const Tally& tally = campaign.tally;
         std::printf("%-16s %12" PRIu64 " cases in %6.1f s, %10.0f per second, %" PRIu64 " differences\n", tally.name,
                     tally.cases, tally.seconds, tally.seconds > 0 ? static_cast<double>(tally.cases) / tally.seconds : 0.0,
                     tally.differences);

@@ -19,6 +19,8 @@
 //   integer rounding     past 15 positions, by the next digit        append_integer_digits
 //   fraction digits      scale a pure fraction to its first digit,
 //                        nudge, add the half-unit, carry, digits     append_fraction_digits
+//                        (one too small to reach the last decimal
+//                        shows as zero unscaled, by its exponent)    shows_as_zero_fraction
 //   carry digit          dropped unless a carry reached it           render_finite
 //   notation             fixed point, exponent form from 10^36       assemble_fixed_point,
 //                                                                    assemble_exponent_form
@@ -90,21 +92,25 @@ struct IntegerDigits {
 IntegerDigits append_integer_digits_by_ladder(Extended magnitude, RenderedDigits& digits) {
     IntegerDigits result;
 
+    // A magnitude of at most 1 - nudge has no integer digit. Asked before
+    // the ladder is made: the software value's entries are zeroed as they
+    // are made, which would cost every fraction more than its digits do.
+    if (!(magnitude > just_below_one)) return result;
+
     // Divide by ten until the value drops to 1 - nudge or below. Each
     // quotient is rounded before the next division, so the entries are
     // exactly the successive rounded tenths; the newest is the smallest.
     Extended ladder[ladder_size];
     int newest = ladder_size - 1;
     int count = 0;
-    for (Extended q = magnitude; q > just_below_one; q = q / ten) {
+    Extended q = magnitude;
+    do {
         newest = newest + 1 == ladder_size ? 0 : newest + 1;
         ladder[newest] = q;
         ++count;
-    }
+        q = q / ten;
+    } while (q > just_below_one);
     result.ladder_entries = count;
-
-    // A magnitude of at most 1 - nudge has no integer digit.
-    if (count == 0) return result;
 
     // The first digit stands at the power of ten of the largest entry.
     digits.exponent = count - 1;
@@ -211,8 +217,8 @@ bool append_integer_digits_by_integers(ExtendedBits bits, RenderedDigits& digits
 }
 
 IntegerDigits append_integer_digits(Extended magnitude, ExtendedBits bits, RenderedDigits& digits,
-                                    IntegerRoute route) {
-    if (route == IntegerRoute::shortest) {
+                                    DigitRoute route) {
+    if (route == DigitRoute::shortest) {
         IntegerDigits result;
         if (append_integer_digits_by_integers(bits, digits, result)) return result;
     }
@@ -233,9 +239,36 @@ constexpr auto half_units = [] {
     return halves;
 }();
 
+// A pure fraction shows as zero when the scaling to its first digit runs
+// out of positions: the loop below multiplies by ten and gives up a
+// position while the value lies below 0.1 - nudge, and with p positions
+// it stops at the (p + 1)th product. The products grow, so that happens
+// exactly when the p-th product still lies below 0.1 - nudge; and as each
+// rounded product is monotone in its operand, for every r below 2^-k if it
+// does for 2^-k. Each rounding errs by at most 2^-64 of a normal product,
+// so the p-th product of 2^-k is at most 2^-k * 10^p * (1 + 2^-60), which
+// lies below 0.05 * (1 + 2^-60), far below 0.1 - nudge, once
+// 2^k >= 2 * 10^(p + 1). An exponent field (that of a denormal is 0) at
+// most 16382 - k puts r below 2^-k. Other fractions take the loop.
+constexpr auto largest_zero_fraction_fields = [] {
+    std::array<int, largest_decimals + 1> fields{};
+    std::uint64_t bound = 20;  // 2 * 10^(p + 1)
+    for (std::size_t p = 0; p < fields.size(); ++p) {
+        int k = 0;
+        while ((std::uint64_t{1} << k) < bound) ++k;
+        fields[p] = 16382 - k;
+        bound *= 10;
+    }
+    return fields;
+}();
+
+bool shows_as_zero_fraction(ExtendedBits bits, int precision) {
+    return (bits.sign_and_exponent & exponent_field) <= largest_zero_fraction_fields[static_cast<std::size_t>(precision)];
+}
+
 // The fraction digits, rounded at the last decimal.
-void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits integer,
-                            RenderedDigits& digits) {
+void append_fraction_digits(Extended magnitude, ExtendedBits bits, int decimals, IntegerDigits integer,
+                            RenderedDigits& digits, DigitRoute route) {
     // With the integer part rounded, no digit position is left for a fraction.
     if (integer.rounded) return;
 
@@ -251,6 +284,11 @@ void append_fraction_digits(Extended magnitude, int decimals, IntegerDigits inte
     // that all the positions computed are significant ones. Each lost
     // position is a leading zero that the assembly puts back.
     if (integer.ladder_entries == 0 && r != 0) {
+        // r is the magnitude itself here, so its bits are the value's.
+        if (route == DigitRoute::shortest && shows_as_zero_fraction(bits, precision)) {
+            digits.exponent -= precision + 1;
+            return;
+        }
         while (r < just_below_tenth) {
             r = r * ten;
             --digits.exponent;
@@ -336,7 +374,7 @@ int assemble_exponent_form(const char* d, int digit_count, int exponent, bool ne
 }
 
 // The text of a finite value; gives its length in out.
-int render_finite(Extended value, ExtendedBits bits, int decimals, IntegerRoute route, char* out) {
+int render_finite(Extended value, ExtendedBits bits, int decimals, DigitRoute route, char* out) {
     const bool negative = (bits.sign_and_exponent & sign_bit) != 0;
     // The sign bit was read already; negative zero counts as negative.
     const Extended magnitude = magnitude_of(value);
@@ -348,7 +386,7 @@ int render_finite(Extended value, ExtendedBits bits, int decimals, IntegerRoute 
     // Digits, with the carry rule applied as each one goes in.
     RenderedDigits digits;
     const IntegerDigits integer = append_integer_digits(magnitude, bits, digits, route);
-    append_fraction_digits(magnitude, f, integer, digits);
+    append_fraction_digits(magnitude, bits, f, integer, digits, route);
 
     // An unused carry digit goes; a used one is a leading digit more.
     const NumberWorkingText& text = digits.text;
@@ -369,7 +407,7 @@ int render_finite(Extended value, ExtendedBits bits, int decimals, IntegerRoute 
 
 }  // namespace
 
-void render_number(Extended value, int field_width, int decimals, NumberText& text, IntegerRoute route) {
+void render_number(Extended value, int field_width, int decimals, NumberText& text, DigitRoute route) {
     // Not-a-number and the infinities, read from the bit pattern so that no
     // arithmetic touches them.
     const ExtendedBits bits = bits_of(value);

@@ -19,11 +19,13 @@ struct NumberText {
 // are served with 15 and negative ones with none; a field wider than the
 // text's capacity is served with the capacity.
 //
-// The integer digits of a value below 2^53 come by 64-bit integers when an
-// exact check proves them the ladder's; the ladder route makes every digit
-// by the divisions, the reference that short way is checked against.
-enum class IntegerRoute : unsigned char { shortest, ladder };
+// Two short ways, each taken where an exact check proves it gives the same
+// text: the integer digits of a value below 2^53 come by 64-bit integers,
+// and a pure fraction too small to reach the last decimal shows as zero
+// without being scaled. The stepwise route makes every digit by the
+// divisions and products, the reference both are checked against.
+enum class DigitRoute : unsigned char { shortest, stepwise };
 void render_number(Extended value, int field_width, int decimals, NumberText& text,
-                   IntegerRoute route = IntegerRoute::shortest);
+                   DigitRoute route = DigitRoute::shortest);
 
 }  // namespace quorvane::numbers

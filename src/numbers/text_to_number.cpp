@@ -6,7 +6,8 @@
 // How a number token becomes its value, step by step:
 //   blanks, sign          a leading - makes the value negative
 //   digits                folded into the mantissa M = M * 10 + d, one
-//                         rounded step each (Mantissa), fraction digits counted
+//                         rounded step each (Mantissa, fold_digit_run),
+//                         fraction digits counted
 //   exponent              E or e, a sign, at least one digit (saturating)
 //   net power             exponent less the fraction digits (net_power)
 //   sign                  applied before scaling, so -0 stays negative
@@ -95,10 +96,13 @@ public:
         extended_ = extended_ * ten + digit;
     }
 
+    // From here on every digit is one more product by ten, whatever it is.
+    bool rounds_digits_away() const { return tens_to_come_ > 0; }
+    void fold_rounded_away(int count) { tens_to_come_ += count; }
+
     Extended value() const {
-        Extended folded = exact_ ? Extended(integer_) : extended_;
-        for (int step = 0; step < tens_to_come_; ++step) folded = folded * ten;
-        return folded;
+        const Extended folded = exact_ ? Extended(integer_) : extended_;
+        return times_ten_repeatedly(folded, tens_to_come_);
     }
 
 private:
@@ -124,7 +128,21 @@ struct Scanner {
         return true;
     }
     int take_digit() { return digit_value(text[index++]); }
+    int skip_digits() {
+        const int first = index;
+        while (at_digit()) ++index;
+        return index - first;
+    }
 };
+
+// One run of digits, folded in; gives how many there were. Once the digits
+// round away the rest of the run is only counted.
+int fold_digit_run(Scanner& scan, Mantissa& digits) {
+    const int first = scan.index;
+    while (scan.at_digit() && !digits.rounds_digits_away()) digits.fold(scan.take_digit());
+    digits.fold_rounded_away(scan.skip_digits());
+    return scan.index - first;
+}
 
 }  // namespace
 
@@ -183,16 +201,10 @@ ConvertedNumber text_to_number(const unsigned char* text, int length) {
     // Each digit is folded in with a rounded step, so that the mantissa is
     // exact up to 19 significant digits; fraction digits go into the same
     // mantissa and are counted.
-    while (scan.at_digit()) {
-        digits.fold(scan.take_digit());
-        any_digit = true;
-    }
+    if (fold_digit_run(scan, digits) > 0) any_digit = true;
     if (scan.take('.')) {
-        while (scan.at_digit()) {
-            digits.fold(scan.take_digit());
-            ++fraction_digits;
-            any_digit = true;
-        }
+        fraction_digits = fold_digit_run(scan, digits);
+        if (fraction_digits > 0) any_digit = true;
     }
 
     // A point or a sign alone is no number.

@@ -113,7 +113,7 @@ TEST(NumberRendering, UsesTheWholeExtendedSignificand) {
     EXPECT_EQ(rendered(static_cast<double>(difference), 2), "99999999999999.70");
 }
 
-std::string rendered_by(IntegerRoute route, Extended value, int decimals) {
+std::string rendered_by(DigitRoute route, Extended value, int decimals) {
     NumberText text;
     render_number(value, 2, decimals, text, route);
     return std::string(text.characters, static_cast<std::size_t>(text.length));
@@ -133,6 +133,18 @@ Extended moved_by_units(Extended value, int units) {
         f.significand = f.significand == ~std::uint64_t{0} ? top : f.significand + 1;
     }
     return extended_from_bits(f.sign_and_exponent, f.significand);
+}
+
+void expect_routes_alike(const std::vector<Extended>& magnitudes) {
+    for (const Extended magnitude : magnitudes) {
+        for (const Extended value : {magnitude, -magnitude}) {
+            for (int decimals = 0; decimals <= 15; ++decimals) {
+                EXPECT_EQ(rendered_by(DigitRoute::shortest, value, decimals),
+                          rendered_by(DigitRoute::stepwise, value, decimals))
+                    << testing_support::bits_text(value) << " with " << decimals << " decimals";
+            }
+        }
+    }
 }
 
 // Below 2^53 the integer digits come by 64-bit integers unless a check
@@ -157,15 +169,27 @@ TEST(NumberRendering, IntegerDigitsByIntegersAreTheLaddersAtTheirEdges) {
     values.push_back(two_to_53 - Extended(0.5));
     for (int units = -3; units <= 3; ++units) values.push_back(moved_by_units(Extended(1), units));
 
-    for (const Extended magnitude : values) {
-        for (const Extended value : {magnitude, -magnitude}) {
-            for (int decimals = 0; decimals <= 15; ++decimals) {
-                EXPECT_EQ(rendered_by(IntegerRoute::shortest, value, decimals),
-                          rendered_by(IntegerRoute::ladder, value, decimals))
-                    << testing_support::bits_text(value) << " with " << decimals << " decimals";
-            }
-        }
+    expect_routes_alike(values);
+}
+
+// A pure fraction shows as zero by its exponent alone below a bound for
+// each count of decimals: around every power of two that bound can be and
+// around the powers of ten where the digits begin to show, a denormal and
+// the smallest normal, both routes give every text alike.
+TEST(NumberRendering, FractionsShownAsZeroByTheirExponentAreTheStepwiseOnes) {
+    std::vector<Extended> values;
+    for (int places = 1; places <= 60; ++places) {
+        const Extended power_of_two = extended_from_bits(static_cast<std::uint16_t>(16383 - places), 0x8000000000000000ULL);
+        for (int units = -2; units <= 2; ++units) values.push_back(moved_by_units(power_of_two, units));
     }
+    for (int digits = 1; digits <= 17; ++digits) {
+        const Extended power = Extended(1) / power_of_ten(digits);
+        for (int units = -2; units <= 2; ++units) values.push_back(moved_by_units(power, units));
+        values.push_back(power * Extended(5));
+    }
+    values.push_back(extended_from_bits(0, 1));
+    values.push_back(extended_from_bits(1, 0x8000000000000000ULL));
+    expect_routes_alike(values);
 }
 
 // Pseudo-random doubles from every exponent, with both signs and subnormals,

@@ -42,5 +42,15 @@ using ExtendedReadAtRunTime = const SoftExtended;
     return soft::truncated_to_int(x);
 }
 
+// x times ten, count times over, each product rounded and raising its own
+// fault, as that many products in a row would.
+[[gnu::always_inline]] constexpr Extended times_ten_repeatedly(Extended x, int count) {
+    if (soft::takes_times_ten_repeatedly_in_registers(x, count)) {
+        soft::raise_waiting_fault();
+        return soft::times_ten_repeatedly_in_registers(x, count);
+    }
+    for (int step = 0; step < count; ++step) x = x * Extended(10);
+    return x;
+}
 
 }  // namespace quorvane::numbers

@@ -19,8 +19,10 @@
 // has a short way by the reciprocal of five (tenth_in_registers); a
 // product by ten, which the conversion makes for every digit and the
 // rendering for every fraction digit, one by a shift and an add
-// (times_ten_in_registers). Each is taken only where it gives the general
-// way's bits, and the general way takes every other operand.
+// (times_ten_in_registers), and a run of such products with the exponent
+// set once (times_ten_repeatedly_in_registers). Each is taken only where
+// it gives the general way's bits, and the general way takes every other
+// operand.
 
 namespace quorvane::numbers::soft {
 
@@ -59,7 +61,11 @@ constexpr Outcome sum(SoftExtended a, SoftExtended b) {
     const SoftExtended small = b_larger ? a : b;
     std::int32_t exponent = large.exponent();
     const Wide large_wide = Wide{large.significand} << 64;
-    const Wide small_wide = shift_right_sticky(Wide{small.significand} << 64, exponent - small.exponent());
+    // Aligned below the larger one's significand. Up to 64 places only the
+    // zeros below the significand fall out, so no trace is needed.
+    const int distance = exponent - small.exponent();
+    const Wide small_wide = distance <= 64 ? Wide{small.significand} << (64 - distance)
+                                           : shift_right_sticky(Wide{small.significand} << 64, distance);
 
     if (large.negative() == small.negative()) {
         Wide total = large_wide + small_wide;
@@ -68,6 +74,9 @@ constexpr Outcome sum(SoftExtended a, SoftExtended b) {
             total = (total >> 1) | (total & 1) | (Wide{1} << 127);
             ++exponent;
         }
+        // A normal larger operand has its integer bit on top already, and
+        // a sum of like signs only grows: nothing to bring up.
+        if (large.exponent_field() != 0) return rounded_extended(large.negative(), exponent, total);
         return normalized_and_rounded(large.negative(), exponent, total);
     }
     // Equal magnitudes cancel to +0.
@@ -109,43 +118,97 @@ constexpr bool is_ten(SoftExtended x) { return x.sign_and_exponent == 0x4002 && 
 }
 
 // 10x for a normal x whose exponent field is at most 0x7ffa, in 64-bit
-// registers. With s the significand, 10s = 8 (s + s/4) + 2 (s mod 4): the
-// sum t = s + floor(s/4) is the product's significand three places up, and
-// s mod 4 quarters of its last unit are what rounding drops. When t carries
-// out of 64 bits the product stands four places up, t's lowest bit is
-// dropped too, and the quarters weigh an eighth each. Either way the
-// exponent rises by at most 4, a round-up carry included, so it stays
-// below all ones: no overflow can arise here. Every other operand (zero,
-// denormal, not finite, or so large that the product could overflow) takes
-// the general product, which raises the fault where it arises.
+// registers. With s the significand, 10s = 2 * 5s, and 5s lies between
+// 2^65 and 2^67: the product's significand is 5s rounded at place 2, or at
+// place 3 once 5s reaches 2^66 (from s = ceil(2^66 / 5) on), and the
+// exponent rises by 3 or 4. Rounding never carries into the next power of
+// two: below that s the largest 5s, 5 * 0xcccccccccccccccc, is a multiple
+// of 4, and from it on 10s stays below 10 * 2^64 < 2^68 - 2^4. So the
+// exponent stays below all ones: no overflow can arise here. Every other
+// operand (zero, denormal, not finite, or so large that the product could
+// overflow) takes the general product, which raises the fault where it
+// arises.
 constexpr bool takes_times_ten_in_registers(SoftExtended x) {
     return x.exponent_field() != 0 && x.exponent_field() <= exponent_field - 5;
 }
 
-// Without branches, since whether t carries depends on the digits: both
-// cases are formed side by side, by shifts of fixed length, and a mask of
-// the carry chooses between them; the rounding decisions are sums whose
-// third bit is the answer, so that no compiler turns them into jumps.
+// The rounded 5s as a base of shifts and adds and a small adjustment:
+//   at place 2   base s + floor(s/4), which is floor(5s/4) itself
+//   at place 3   base floor(s/2) + floor(s/8), floor(5s/8) or one less
+// With s = 16m + r, r its lowest four bits, floor(5s/4) = 20m + floor(5r/4)
+// and floor(5s/8) = 10m + floor(5r/8): m moves each base and each floor by
+// the same even amount, and the dropped bits of 5s are those of 5r. So
+// what rounding to nearest, ties to even, adds to the base (0, 1 or 2)
+// depends on the place and r alone, and a table of two bits an entry,
+// formed from the definition for the 32 cases, holds it. The base at
+// place 2 does not carry out of 64 bits: s is at most 0xcccccccccccccccc
+// there, and s + floor(s/4) at most all ones.
+inline constexpr std::uint64_t tenfold_adjustments = [] {
+    std::uint64_t table = 0;
+    for (std::uint64_t one_up = 0; one_up < 2; ++one_up) {
+        for (std::uint64_t r = 0; r < 16; ++r) {
+            const std::uint64_t place = 2 + one_up;
+            const std::uint64_t five = 5 * r;
+            const std::uint64_t half = std::uint64_t{1} << (place - 1);
+            const std::uint64_t dropped = five & ((half << 1) - 1);
+            std::uint64_t rounded = five >> place;
+            if (dropped > half || (dropped == half && (rounded & 1) != 0)) ++rounded;
+            const std::uint64_t base = one_up != 0 ? (r >> 1) + (r >> 3) : r + (r >> 2);
+            table |= (rounded - base) << (2 * (16 * one_up + r));
+        }
+    }
+    return table;
+}();
+
+// Gives the product's significand and how far the exponent rises. Without
+// branches, since where 5s stands depends on the digits: both roundings
+// are formed side by side from the operand alone and a mask chooses
+// between them, so that no compiler turns the choice into a jump, and a
+// run of products waits on each for a few adds and shifts.
+struct Tenfold {
+    std::uint64_t significand;
+    std::uint64_t rise;
+};
+
+inline constexpr std::uint64_t tenfold_rises_by_four_from = 0xcccccccccccccccdULL;  // ceil(2^66 / 5)
+
+constexpr Tenfold tenfold_significand(std::uint64_t s) {
+    const std::uint64_t one_up = s >= tenfold_rises_by_four_from ? 1 : 0;
+    const std::uint64_t chosen_one_up = 0 - one_up;
+    const std::uint64_t entry = 2 * (s & 15);
+    const std::uint64_t at_two = s + (s >> 2) + ((tenfold_adjustments >> entry) & 3);
+    const std::uint64_t at_three = (s >> 1) + (s >> 3) + ((tenfold_adjustments >> (32 + entry)) & 3);
+    return {at_two ^ ((at_two ^ at_three) & chosen_one_up), 3 + one_up};
+}
+
 constexpr SoftExtended times_ten_in_registers(SoftExtended x) {
-    const std::uint64_t s = x.significand;
-    const std::uint64_t quarters = s & 3;
-    const std::uint64_t t = s + (s >> 2);
-    const std::uint64_t carry = t < s ? 1 : 0;
-    const std::uint64_t chosen_one_up = 0 - carry;
-    // In place: up when the quarters and the last bit add up to 3 or more
-    // (above half a unit, or exactly half with an odd last bit).
-    const std::uint64_t up_in_place = (quarters + (t & 1) + 1) >> 2;
-    // One place up: t's last bit is the half; up with any quarter below it
-    // or an odd bit above it.
-    const std::uint64_t kept_one_up = (t >> 1) | integer_bit;
-    const std::uint64_t up_one_up = t & 1 & (((quarters | (kept_one_up & 1)) + 3) >> 2);
-    const std::uint64_t kept = (t & ~chosen_one_up) | (kept_one_up & chosen_one_up);
-    const std::uint64_t up = (up_in_place & ~chosen_one_up) | (up_one_up & chosen_one_up);
-    const std::uint64_t rounded = kept + up;
-    const std::uint64_t round_carry = rounded == 0 ? 1 : 0;
-    const auto exponent = static_cast<std::uint16_t>(x.exponent_field() + 3 + static_cast<int>(carry + round_carry));
+    const Tenfold tenfold = tenfold_significand(x.significand);
+    const auto exponent = static_cast<std::uint16_t>(x.exponent_field() + static_cast<int>(tenfold.rise));
     return SoftExtended::from_bits(static_cast<std::uint16_t>((x.sign_and_exponent & sign_bit) | exponent),
-                                   rounded | (round_carry << 63));
+                                   tenfold.significand);
+}
+
+// x times ten, count times over, each product rounded, as the conversion
+// makes them for the digits that round away. Each product rises by at most
+// 4 places (10 < 16), so a run that starts at a normal exponent field of
+// at most 0x7ffa - 4 (count - 1) takes the register way at every product:
+// the significand goes through them in a register, and the exponent is put
+// together once, at the end. Any other run is made product by product.
+constexpr bool takes_times_ten_repeatedly_in_registers(SoftExtended x, int count) {
+    return count > 0 && x.exponent_field() != 0 && x.exponent_field() <= exponent_field - 5 - 4 * (count - 1);
+}
+
+constexpr SoftExtended times_ten_repeatedly_in_registers(SoftExtended x, int count) {
+    std::uint64_t significand = x.significand;
+    std::uint64_t rise = 0;
+    for (int step = 0; step < count; ++step) {
+        const Tenfold tenfold = tenfold_significand(significand);
+        significand = tenfold.significand;
+        rise += tenfold.rise;
+    }
+    const auto exponent = static_cast<std::uint16_t>(x.exponent_field() + static_cast<int>(rise));
+    return SoftExtended::from_bits(static_cast<std::uint16_t>((x.sign_and_exponent & sign_bit) | exponent),
+                                   significand);
 }
 
 constexpr Outcome product(SoftExtended a, SoftExtended b) {

@@ -62,4 +62,10 @@ inline constexpr long double integer_grid = 9223372036854775808.0L;
     return static_cast<int>(static_cast<double>(integer_part(x)));
 }
 
+// x times ten, count times over, each product rounded by the unit.
+[[gnu::always_inline]] inline Extended times_ten_repeatedly(Extended x, int count) {
+    for (int step = 0; step < count; ++step) x = x * 10.0L;
+    return x;
+}
+
 }  // namespace quorvane::numbers

@@ -34,6 +34,7 @@ const Operand operands[] = {
     {"the smallest normal", {top, 0x0001}},
     {"the last exponent whose tenth is not made in registers", {ones, 0x0004}},
     {"the first exponent whose tenth is made in registers", {top, 0x0005}},
+    {"the last significand whose tenfold rises by three places", {0xccccccccccccccccULL, 0x4000}},
     {"a significand whose tenfold carries out of 64 bits", {0xcccccccccccccccdULL, 0x4000}},
     {"a significand whose tenfold ends in a tie", {top | 2, 0x4000}},
     {"the largest exponent whose tenfold is made in registers", {ones, 0x7ffa}},
@@ -111,6 +112,31 @@ TEST(SoftExtendedShortWays, OperatorsWithAWrittenTenKeepTheOverflow) {
     const SoftExtended tenth_of_denormal = soft_of({ones >> 1, 0}) / ten;
     EXPECT_EQ(bits_of(tenth_of_denormal), bits_of(static_cast<long double>(hardware_of({ones >> 1, 0}) / 10.0L)));
     EXPECT_EQ(numbers::noted_arithmetic_faults(), 0u);
+}
+
+// A run of products by ten in registers, as the conversion makes for the
+// digits that round away, against as many products on the unit: runs of
+// the lengths a token gives, from the start of the range and from the
+// highest exponent each run may start at; one place higher the run is left
+// to the products one by one.
+TEST(SoftExtendedShortWays, RunsOfProductsByTenGiveTheUnitsBits) {
+    const std::uint64_t significands[] = {top, top | 2, 0xccccccccccccccccULL, 0xcccccccccccccccdULL, ones};
+    for (const int count : {1, 2, 41, 255}) {
+        const int highest_start = 0x7ffa - 4 * (count - 1);
+        for (const int field : {1, 0x3fff, highest_start}) {
+            for (const std::uint64_t significand : significands) {
+                const Bits80 bits{significand, static_cast<std::uint16_t>(field | 0x8000)};
+                long double unit = hardware_of(bits);
+                for (int step = 0; step < count; ++step) unit = unit * 10.0L;
+                ASSERT_TRUE(numbers::soft::takes_times_ten_repeatedly_in_registers(soft_of(bits), count));
+                EXPECT_EQ(bits_of(numbers::soft::times_ten_repeatedly_in_registers(soft_of(bits), count)), bits_of(unit))
+                    << count << " products of " << std::hex << significand << " at " << field;
+            }
+        }
+        EXPECT_FALSE(numbers::soft::takes_times_ten_repeatedly_in_registers(soft_of({top, static_cast<std::uint16_t>(highest_start + 1)}), count));
+    }
+    EXPECT_FALSE(numbers::soft::takes_times_ten_repeatedly_in_registers(soft_of({top, 0x3fff}), 0));
+    EXPECT_FALSE(numbers::soft::takes_times_ten_repeatedly_in_registers(soft_of({ones >> 1, 0}), 1));
 }
 
 }  // namespace
