@@ -69,3 +69,10 @@ add_test(NAME page_lesson_in_chromium
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_lesson_test.cjs)
 set_tests_properties(page_lesson_in_chromium PROPERTIES TIMEOUT 300
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_SINGLE_FILE=${CMAKE_BINARY_DIR}/quorvane.html")
+
+# The touch keys of a phone and a tablet, tapped as their screens deliver
+# taps: what each key types reaches the program as that key.
+add_test(NAME page_touch_keys_in_chromium
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_touch_keys_test.cjs)
+set_tests_properties(page_touch_keys_in_chromium PROPERTIES TIMEOUT 300
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")
