@@ -189,7 +189,9 @@ test('the axes are named, and the y-intercept is marked where the line meets the
   await draw(point(2, 1), point(2, 7), 'x = 2.00');
   assert.equal(await mark(), null, 'a vertical line has no y-intercept');
   await draw(point(1000, 1000), point(1001, 1003), 'y = 3.00x  - 2000.000');
-  assert.ok(await mark(), 'an intercept far out is still fitted in and marked');
+  assert.equal(await mark(), null, 'an intercept that would crowd the two dots into one is left out');
+  for (let step = 0; step < 12; step++) await page.evaluate(() => window.picture.zoomOut());
+  assert.ok(await mark(), 'zoomed out, the far intercept comes into view');
 });
 
 // Zoomed in, a point may lie beyond the plane: the dots that are drawn lie
