@@ -58,6 +58,7 @@
   // middle. Zooming in stops where the view would grow too narrow for its
   // labels.
   const FURTHEST_ZOOM_OUT = -12;
+  const LONGEST_LABEL_LINE = 36;
   const DOT_RADIUS = 4;
   const RING_RADIUS = 6;
   // Room between a word and what it names, and around every word and dot
@@ -387,11 +388,12 @@
     return boxAt(left, top, {width: box.right - box.left, height: box.bottom - box.top});
   }
 
-  // The first of a word's places that lies in the area clear of everything
-  // taken; where none is, the first place moved into the area.
+  // The first of a word's places, each moved into the area where it
+  // reaches past an edge, that lies clear of everything taken (the word's
+  // own mark among them); where none is, the first.
   function firstFreePlace(places, area, taken) {
-    const free = places.find((box) => within(box, area) && !taken.some((other) => overlap(box, other)));
-    return free ?? clampedInto(places[0], area);
+    const moved = places.map((box) => clampedInto(box, area)).filter((box) => within(box, area));
+    return moved.find((box) => !taken.some((other) => overlap(box, other))) ?? clampedInto(places[0], area);
   }
 
   // A word's places around a mark of the given reach, nearest first, each
@@ -505,10 +507,10 @@
     return `(${point.xText}, ${point.yText})`;
   }
 
-  // A label wider than the plane leaves room for goes on two lines.
+  // A long label, or one wider than half the plane, goes on two lines.
   function labelLines(point, font, plot) {
     const whole = pointText(point);
-    if (whole.length * font.advance <= plot.width - 4 * GAP) return [whole];
+    if (whole.length <= LONGEST_LABEL_LINE && whole.length * font.advance <= plot.width / 2) return [whole];
     return [`(${point.xText},`, ` ${point.yText})`];
   }
 
@@ -610,7 +612,7 @@
   }
 
   // Each axis is named at its far end, or at the plane's edge when the
-  // axis itself is out of view, in the first place there that is free.
+  // axis itself is out of view, in the first place along it that is free.
   function nameTheAxes(svg, laid, map, font, area, taken) {
     const {plot, view} = laid;
     const size = wordSize(['x'], font);
@@ -619,7 +621,7 @@
     const yAxisAt = view.x.low <= 0 && view.x.high >= 0 ? map.x(0) : null;
     const xPlaces = [];
     const yPlaces = [];
-    for (let step = 0; step < 8; step += 1) {
+    for (let step = 0; step < 24; step += 1) {
       const left = right - 4 - size.width - step * 2 * font.advance;
       if (xAxisAt === null) {
         xPlaces.push(boxAt(left, plot.top + plot.height - 4 - size.height, size));
@@ -702,7 +704,6 @@
       taken.push(circleBox(dots[index], DOT_RADIUS));
     }
     const area = {left: plot.left + 1, top: plot.top + 1, right: right - 1, bottom: bottom - 1};
-    nameTheAxes(svg, laid, map, font, area, taken);
     // Each label goes first on the side away from the other point, so that
     // two points close together keep their labels apart.
     const firstBelow = dots[1].y < dots[0].y || (dots[1].y === dots[0].y && dots[1].x < dots[0].x);
@@ -723,8 +724,11 @@
       const across = rightward ? [1, -1] : [-1, 1];
       const sides = [...across.map((h) => [h, 0]), ...[-1, 1].flatMap((v) => [...across.map((h) => [h, v]), [0, v]])];
       const box = firstFreePlace(placesAround(intercept, RING_RADIUS, wordSize(lines, font), sides), area, taken);
+      taken.push(box);
       drawWord(svg, 'intercept-label', box, lines, font);
     }
+    // The axes' names last: each has many places along its axis.
+    nameTheAxes(svg, laid, map, font, area, taken);
     const plan = {
       kind, plot, view, fitted: laid.fitted, xTicks: laid.xTicks, yTicks: laid.yTicks, line, intercept,
       dots: shown.map((index) => ({index, at: dots[index]})),
@@ -743,9 +747,11 @@
     return {low: range.low + shift, high: range.high + shift};
   }
 
+  // How near the view is, in words: a factor of three digits at most.
   function zoomWords(zoom) {
     if (zoom === 0) return 'The whole picture';
-    return zoom > 0 ? `Zoomed in, ${2 ** zoom} times as near` : `Zoomed out, ${2 ** -zoom} times as far`;
+    const times = (power) => String(Number((2 ** power).toPrecision(3)));
+    return zoom > 0 ? `Zoomed in, ${times(zoom)} times as near` : `Zoomed out, ${times(-zoom)} times as far`;
   }
 
   // The picture in its figure: draw(picture) replaces whatever was there, with
@@ -819,11 +825,25 @@
     };
     const centreNow = () => ({x: middleOf(plan.view.x), y: middleOf(plan.view.y)});
     const allInView = () => plan.dots.length === (plan.kind === 'same-point' ? 1 : 2);
+    // The nearest zoom at which both points still fit in the view, with
+    // the margin a zoom keeps.
+    const tightestFit = () => {
+      const [first, second] = frame.scaled;
+      const room = 1 - 2 * KEPT_SHARE;
+      const along = (range, one, other) =>
+        (one === other ? Infinity : Math.log2((spanOf(range) * room) / Math.abs(one - other)));
+      return Math.min(along(plan.fitted.x, first.x, second.x), along(plan.fitted.y, first.y, second.y)) - 1e-9;
+    };
     const zoomTo = (wanted) => {
       if (shown === null || wanted === place.zoom) return false;
       if (wanted > place.zoom && (tooNarrow(halved(plan.view.x)) || tooNarrow(halved(plan.view.y)))) return false;
       if (wanted < FURTHEST_ZOOM_OUT) return false;
-      place = {zoom: wanted, centre: centreNow(), keepPoints: allInView()};
+      const keepPoints = allInView();
+      // Zooming in with both points in view goes no nearer than keeps them
+      // in it; a zoom-in from there lets them go.
+      const fit = keepPoints && wanted > place.zoom ? tightestFit() : Infinity;
+      const zoom = fit > place.zoom + 1e-6 ? Math.min(wanted, fit) : wanted;
+      place = {zoom, centre: centreNow(), keepPoints};
       render();
       return true;
     };

@@ -124,10 +124,10 @@ test('zoom by the buttons and by keys on the picture, and the picture downloaded
   assert.ok(Math.abs((await spacing()) / fitted - 1) < 1e-9, 'the button resets');
   await session.page.focus('#line-picture');
   await session.press('+');
-  await session.press('+');
-  assert.ok(Math.abs((await spacing()) / fitted - 4) < 1e-9, '+ zooms in');
+  assert.ok(Math.abs((await spacing()) / fitted - 2) < 1e-9, '+ zooms in');
   await session.press('-');
-  assert.ok(Math.abs((await spacing()) / fitted - 2) < 1e-9, '- zooms out');
+  assert.ok(Math.abs((await spacing()) / fitted - 1) < 1e-9, '- zooms out');
+  await session.press('-');
   await session.press('0');
   assert.ok(Math.abs((await spacing()) / fitted - 1) < 1e-9, '0 resets');
   checkDotsAndLine(await pictureOf(session.page), cycles[0].points);
