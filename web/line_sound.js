@@ -72,7 +72,9 @@
     const source = context.createBufferSource();
     source.buffer = noise;
     source.connect(destination);
-    source.start(at);
+    // On a sample of its own: between two, the burst would be smoothed
+    // into the tone.
+    source.start(Math.round(at * context.sampleRate) / context.sampleRate);
   }
 
   // A burst of alternating samples dying away: far above the tone, so that

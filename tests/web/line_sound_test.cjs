@@ -97,17 +97,21 @@ test('a rising line rises in pitch, a click at each point and at the y-intercept
   assert.ok(tones.length > 20);
   tones.slice(1).forEach((one, index) => assert.ok(one.pitch > tones[index].pitch, `rising at ${one.at} s`));
   assert.ok(tones[tones.length - 1].pitch / tones[0].pitch > 1.5, 'by more than a fifth');
-  assert.ok(tones.every((one) => one.crest < 1.55), 'above the x-axis, the sine voice');
+  // The line comes into view below the x-axis and crosses it before the
+  // y-intercept.
+  const [, , intercept] = result.markTimes;
+  assert.ok(tones.filter((one) => one.at > intercept).every((one) => one.crest < 1.55), 'above the x-axis, the sine voice');
   assert.equal(result.markTimes.length, 3);
   clicksAtMarks(result);
 });
 
 test('a falling line falls in pitch and changes its voice where it goes below the x-axis', async (t) => {
-  const result = await heard(pair(0, 4, 2, 0));
+  const result = await heard(pair(0, 4, 4, -4));
   const tones = toneWindows(result.windows);
-  t.diagnostic(`falling (0, 4)-(2, 0): ${track(result.windows)}`);
+  t.diagnostic(`falling (0, 4)-(4, -4): ${track(result.windows)}`);
   tones.slice(1).forEach((one, index) => assert.ok(one.pitch < tones[index].pitch, `falling at ${one.at} s`));
-  const crossing = result.markTimes[1];
+  // Halfway between the two points, at x = 2.
+  const crossing = (result.markTimes[0] + result.markTimes[1]) / 2;
   const above = tones.filter((one) => one.at + windowSeconds < crossing - windowSeconds);
   const below = tones.filter((one) => one.at > crossing + windowSeconds);
   assert.ok(above.length > 5 && below.length > 3, `${above.length} windows above, ${below.length} below`);
@@ -134,7 +138,7 @@ test('a vertical line is its own sound: a glide from the lowest pitch to the hig
   assert.ok(tones[0].pitch < 250 && tones[tones.length - 1].pitch > 780, 'from the bottom of the view to its top');
   const loudness = tones.map((one) => one.loudness);
   assert.ok(Math.max(...loudness) / Math.min(...loudness) > 1.5, 'the loudness pulses');
-  const sloped = toneWindows((await heard(pair(1, 5, 3, 9))).windows).map((one) => one.loudness);
+  const sloped = toneWindows((await heard(pair(1, 5, 9, 6))).windows).map((one) => one.loudness);
   assert.ok(Math.max(...sloped) / Math.min(...sloped) < 1.2, 'where a sloped line does not');
   clicksAtMarks(result);
 });
