@@ -28,9 +28,7 @@
 // The coordinates' labels and the caption are texts the program itself
 // rendered; nothing here formats a coordinate.
 
-'use strict';
-
-(function () {
+export const createLinePicture = (function () {
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
   // Where the picture's box has no size of its own (a page without the
@@ -928,5 +926,5 @@
     };
   }
 
-  window.createLinePicture = createLinePicture;
+  return createLinePicture;
 })();

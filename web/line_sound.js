@@ -12,9 +12,8 @@
 // its length in seconds; sound is the picture's own account of what it
 // drew (createLinePicture's sound()). play(sound) plays it now, in place of
 // whatever was playing.
-'use strict';
 
-(function () {
+export const lineSound = (function () {
   const LOWEST_HERTZ = 220;
   const HIGHEST_HERTZ = 880;
   const ACROSS_SECONDS = 3;
@@ -161,5 +160,5 @@
     return schedule(context, sound, context.currentTime + 0.05, playing);
   }
 
-  window.lineSound = {schedule, play};
+  return {schedule, play};
 })();
