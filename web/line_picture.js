@@ -732,7 +732,7 @@ export const createLinePicture = (function () {
       dots: shown.map((index) => ({index, at: dots[index]})),
       xAxisAt: xAxisInView ? map.y(0) : null,
     };
-    desc.textContent = `${description} ${viewSentence(picture, plan)}`;
+    desc.textContent = `${description}${description.endsWith('.') ? '' : '.'} ${viewSentence(picture, plan)}`;
     return {svg, plan};
   }
 
