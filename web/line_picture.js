@@ -758,11 +758,12 @@ export const createLinePicture = (function () {
   // picture fills the figure's box, in its CSS pixels and its font size, and
   // is drawn again when the box changes its size.
   //
-  // zoomIn(), zoomOut() and resetZoom() draw the same picture nearer, further
-  // or as first drawn, about the view's middle; panBy(across, down) moves the
-  // view by shares of itself, and a drag on the picture moves it with the
-  // pointer (onMoved() is called when a drag ends). Each gives false when
-  // there is no picture or no further to go. said() tells the view in words;
+  // zoomIn() and zoomOut() draw the same picture twice as near or as far
+  // about the view's middle, a zoom-in with both points in view no nearer
+  // than keeps them there; resetZoom() draws it as first drawn; panBy(across,
+  // down) moves the view by eighths of itself, and a drag on the picture
+  // moves it with the pointer (onMoved() is called when a drag ends). Each
+  // gives false when there is no picture or no further to go. said() tells the view in words;
   // sound() is what lineSound plays; svgText() is the picture as a file of
   // its own.
   function createLinePicture(figure, {onMoved = () => {}} = {}) {

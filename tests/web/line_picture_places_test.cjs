@@ -4,28 +4,15 @@
 // zoomed in; each zoom-in keeps both dots in view while they fit.
 'use strict';
 
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
 
-const { launchBrowser, serveFolder } = require('./page_session.cjs');
+const { pictureAlone } = require('./page_session.cjs');
 const { table, foundWanting } = require('./picture_table.cjs');
 
-let server;
-let browser;
 let page;
-
-before(async () => {
-  server = await serveFolder(path.join(__dirname, '..', '..'));
-  browser = await launchBrowser();
-  page = await browser.newPage();
-  await page.goto(`${server.url}tests/web/line_picture_fixture.html`);
-  await page.waitForFunction(() => window.picture !== undefined);
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+pictureAlone((opened) => {
+  page = opened;
 });
 
 // Runs in the page: every pair of words whose boxes share area, and every

@@ -2,30 +2,15 @@
 // without the program.
 'use strict';
 
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
 
-const { launchBrowser, serveFolder } = require('./page_session.cjs');
+const { pictureAlone } = require('./page_session.cjs');
 const { checkDotsAndLine, checkWellFormed, onThePlane, pictureOf, whereLands } = require('./picture_geometry.cjs');
 
-const sourceRoot = path.join(__dirname, '..', '..');
-
-let server;
-let browser;
 let page;
-
-before(async () => {
-  server = await serveFolder(sourceRoot);
-  browser = await launchBrowser();
-  page = await browser.newPage();
-  await page.goto(`${server.url}tests/web/line_picture_fixture.html`);
-  await page.waitForFunction(() => window.picture !== undefined);
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+pictureAlone((opened) => {
+  page = opened;
 });
 
 const largest = Number.MAX_VALUE;

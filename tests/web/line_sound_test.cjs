@@ -5,28 +5,15 @@
 // the clicks, which jump from sample to sample as no tone does.
 'use strict';
 
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
 
-const { launchBrowser, serveFolder } = require('./page_session.cjs');
+const { pictureAlone } = require('./page_session.cjs');
 const { pair } = require('./picture_table.cjs');
 
-let server;
-let browser;
 let page;
-
-before(async () => {
-  server = await serveFolder(path.join(__dirname, '..', '..'));
-  browser = await launchBrowser();
-  page = await browser.newPage();
-  await page.goto(`${server.url}tests/web/line_picture_fixture.html`);
-  await page.waitForFunction(() => window.picture !== undefined && window.lineSound !== undefined);
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+pictureAlone((opened) => {
+  page = opened;
 });
 
 const windowSeconds = 0.04;
