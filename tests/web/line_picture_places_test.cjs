@@ -45,7 +45,7 @@ const sizes = [
   { name: '200 %', width: 651, height: 272, font: 14, skip: 'spread' },
 ];
 
-test('over the table, at three sizes and zoomed in, no word covers a dot or another word', async () => {
+test('over the table, at three sizes and zoomed in, no word covers a dot or another word', async (t) => {
   const pairs = table();
   const found = await page.evaluate(({ pairs, sizes, covered }) => {
     const coveredHere = new Function(`return (${covered})()`);
@@ -66,6 +66,7 @@ test('over the table, at three sizes and zoomed in, no word covers a dot or anot
     window.boxSize(480, 480, 12);
     return { problems, drawn };
   }, { pairs, sizes, covered: coveredInPage.toString() });
+  t.diagnostic(`${found.drawn} pictures drawn, ${found.problems.length} overlaps`);
   assert.ok(found.drawn > 800, `${found.drawn} pictures drawn`);
   assert.deepEqual(found.problems, [], `${found.problems.length} overlaps`);
 });
@@ -95,7 +96,7 @@ function zoomsInPage(one) {
   return steps;
 }
 
-test('each zoom-in keeps both dots in view while they fit, for the pairs found wanting and the table', async () => {
+test('each zoom-in keeps both dots in view while they fit, for the pairs found wanting and the table', async (t) => {
   for (const one of foundWanting.slice(0, 4)) {
     const steps = await page.evaluate(zoomsInPage, one);
     const kept = steps.filter((step) => step.inside).length;
@@ -109,6 +110,7 @@ test('each zoom-in keeps both dots in view while they fit, for the pairs found w
     zooms += steps.length;
     if (!steps.every((step) => step.inside || step.filledBefore)) lost.push(`${one.what} ${JSON.stringify([one.first, one.second])}: ${JSON.stringify(steps)}`);
   }
+  t.diagnostic(`${zooms} zoom-ins over the table`);
   assert.deepEqual(lost, []);
   assert.ok(zooms > 300, `${zooms} zoom-ins checked`);
 });
