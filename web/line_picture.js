@@ -868,7 +868,10 @@ export const createLinePicture = (function () {
       if (shown === null || !event.isPrimary || event.button !== 0) return;
       dragged = {pointer: event.pointerId, x: event.clientX, y: event.clientY, across: 0, down: 0, frame: 0, moved: false};
       box.setPointerCapture(event.pointerId);
+      // Held, the pointer makes no selection and no mouse events; the
+      // picture takes the focus, as a click would give it, for its keys.
       event.preventDefault();
+      if (figure.tabIndex >= 0) figure.focus({preventScroll: true});
     });
     box.addEventListener('pointermove', (event) => {
       if (!dragged || event.pointerId !== dragged.pointer) return;

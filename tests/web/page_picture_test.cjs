@@ -160,7 +160,7 @@ function viewAcross(page) {
   });
 }
 
-test('pan by the arrow keys on the picture, by a mouse drag and by a finger, each announced', async (t) => {
+test('pan by the arrow keys on the picture, by a mouse drag and by a finger, each announced; Listen by its key and its button', async (t) => {
   const session = await openedOn(t, { viewport: wide, hasTouch: true });
   await typeCycle(session, roads['slope-intercept'], ['1', '5', '3', '9']);
   await waitForCaption(session, 'y = 2.00x  + 3.000');
@@ -185,6 +185,7 @@ test('pan by the arrow keys on the picture, by a mouse drag and by a finger, eac
   for (let step = 1; step <= 5; step++) await session.page.mouse.move(start.x - 20 * step, start.y, { steps: 2 });
   await session.page.mouse.up();
   const dragged = await viewAcross(session.page);
+  assert.ok(await session.page.evaluate(() => document.activeElement.id === 'line-picture'), 'the picture has the focus for its keys');
   assert.ok(Math.abs(dragged.left - beforeDrag.left - 100 * beforeDrag.perPixel) < 2 * beforeDrag.perPixel, JSON.stringify({ beforeDrag, dragged }));
   assert.match(await said(), /^The whole picture\. The grid runs from/);
 
@@ -201,6 +202,11 @@ test('pan by the arrow keys on the picture, by a mouse drag and by a finger, eac
   assert.ok(Math.abs(touched.left - dragged.left + 60 * dragged.perPixel) < 2 * dragged.perPixel, JSON.stringify({ dragged, touched }));
   await session.page.click('#zoom-reset');
   assert.ok(Math.abs((await viewAcross(session.page)).left - fitted.left) < fitted.span * 1e-9, 'Reset brings the whole picture back');
+  await session.page.focus('#line-picture');
+  await session.press('l');
+  assert.match(await said(), /^Playing the line for 3 seconds/);
+  await session.page.click('#listen');
+  assert.match(await said(), /^Playing the line for 3 seconds/);
   assert.deepEqual(session.errors, []);
 });
 
