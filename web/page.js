@@ -9,6 +9,7 @@ import './secure_address_note.js';
 import { endWords } from './end_words.js';
 import { exampleLink } from './example_link.js';
 import { createLinePicture } from './line_picture.js';
+import { lineSound } from './line_sound.js';
 import { pageKeys } from './page_keys.js';
 import { createQuorvane } from './program.js';
 
@@ -135,11 +136,11 @@ import { createQuorvane } from './program.js';
   // room for both, the picture comes into view when it is drawn, and the
   // button "Back to the terminal" (or Esc) goes back.
   const figure = document.getElementById('line-picture');
-  const drawing = createLinePicture(figure);
+  const pictureSaid = document.getElementById('picture-said');
+  const drawing = createLinePicture(figure, { onMoved: () => showView() });
   const pictureTools = document.getElementById('picture-tools');
   const captionTools = document.getElementById('caption-tools');
   const waitingNote = document.getElementById('picture-waiting');
-  const pictureSaid = document.getElementById('picture-said');
   const copySaid = document.getElementById('copy-said');
   const help = document.getElementById('help');
   const zoomButtons = {
@@ -148,8 +149,10 @@ import { createQuorvane } from './program.js';
     reset: document.getElementById('zoom-reset'),
   };
 
-  function showZoom() {
-    zoomButtons.reset.disabled = drawing.zoom() === 0;
+  // The view as it now is, told to a screen reader after each zoom and pan.
+  function showView() {
+    zoomButtons.reset.disabled = drawing.zoom() === 0 && !drawing.moved();
+    pictureSaid.textContent = drawing.said();
   }
 
   const picture = {
@@ -160,7 +163,7 @@ import { createQuorvane } from './program.js';
       captionTools.hidden = false;
       copySaid.textContent = '';
       help.open = false;
-      showZoom();
+      zoomButtons.reset.disabled = true;
       pictureSaid.textContent = `Drawn: ${drawing.title()}.`;
       const svg = figure.querySelector('svg');
       if (svg && !wholeInView(svg)) figure.scrollIntoView({ block: 'nearest' });
@@ -175,24 +178,42 @@ import { createQuorvane } from './program.js';
     },
   };
 
-  const zoomBy = {
+  function listen() {
+    const sound = drawing.sound();
+    if (sound === null) return;
+    const seconds = lineSound.play(sound);
+    pictureSaid.textContent = `Playing the line for ${seconds} seconds: the higher the tone, the higher the line; ` +
+      'a reedier voice below the x-axis, and a click at each point and at the y-intercept.';
+  }
+
+  const pictureActions = {
     in: () => drawing.zoomIn(),
     out: () => drawing.zoomOut(),
     reset: () => drawing.resetZoom(),
+    left: () => drawing.panBy(-1, 0),
+    right: () => drawing.panBy(1, 0),
+    up: () => drawing.panBy(0, -1),
+    down: () => drawing.panBy(0, 1),
   };
-  for (const [which, button] of Object.entries(zoomButtons)) {
-    button.addEventListener('click', () => {
-      zoomBy[which]();
-      showZoom();
-    });
+  function act(which) {
+    if (pictureActions[which]()) showView();
   }
-  const zoomKeys = { '+': 'in', '=': 'in', '-': 'out', '_': 'out', '0': 'reset' };
+  for (const [which, button] of Object.entries(zoomButtons)) button.addEventListener('click', () => act(which));
+  document.getElementById('listen').addEventListener('click', listen);
+  const pictureKeys = {
+    '+': 'in', '=': 'in', '-': 'out', '_': 'out', '0': 'reset',
+    ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
+  };
   figure.addEventListener('keydown', (event) => {
-    const which = zoomKeys[event.key];
-    if (!which || event.ctrlKey || event.altKey || event.metaKey) return;
-    event.preventDefault();
-    zoomBy[which]();
-    showZoom();
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const which = pictureKeys[event.key];
+    if (which) {
+      event.preventDefault();
+      act(which);
+    } else if (event.key === 'l' || event.key === 'L') {
+      event.preventDefault();
+      listen();
+    }
   });
 
   document.getElementById('copy-equation').addEventListener('click', () => {

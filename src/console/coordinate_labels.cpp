@@ -12,42 +12,40 @@ constexpr int no_field_width = 0;
 // The rendering serves no more decimals than this.
 constexpr int most_decimals = 15;
 
-void label(double coordinate, int decimals, numbers::NumberText& text) {
-    numbers::render_number(coordinate, no_field_width, decimals, text);
-}
-
-void label_all(const LinePicture& picture, int decimals, CoordinateLabels& labels) {
-    label(picture.first.x, decimals, labels.first_x);
-    label(picture.first.y, decimals, labels.first_y);
-    label(picture.second.x, decimals, labels.second_x);
-    label(picture.second.y, decimals, labels.second_y);
-}
-
 std::string_view text_of(const numbers::NumberText& text) {
     return {text.characters, static_cast<std::size_t>(text.length)};
 }
 
-bool read_alike(const CoordinateLabels& labels) {
-    return text_of(labels.first_x) == text_of(labels.second_x) && text_of(labels.first_y) == text_of(labels.second_y);
+// No digit but zeros: the text reads as zero, whatever the value was.
+bool reads_as_zero(const numbers::NumberText& text) {
+    return text_of(text).find_first_of("123456789") == std::string_view::npos;
 }
 
-bool same_point(const LinePicture& picture) {
-    return picture.first.x == picture.second.x && picture.first.y == picture.second.y;
+// A label hides where its dot is when two different values read alike, or
+// when a value that is not zero reads as zero.
+bool hides_the_value(double first, double second, const numbers::NumberText& first_text,
+                     const numbers::NumberText& second_text) {
+    if (first != second && text_of(first_text) == text_of(second_text)) return true;
+    return (first != 0.0 && reads_as_zero(first_text)) || (second != 0.0 && reads_as_zero(second_text));
+}
+
+// One axis at a time: both points' values of that axis with the same
+// decimals, the screen's, or as many more as they take to stop hiding
+// their values, until the rendering has no more to give.
+void label_axis(double first, double second, int decimals, numbers::NumberText& first_text,
+                numbers::NumberText& second_text) {
+    for (;; ++decimals) {
+        numbers::render_number(first, no_field_width, decimals, first_text);
+        numbers::render_number(second, no_field_width, decimals, second_text);
+        if (decimals >= most_decimals || !hides_the_value(first, second, first_text, second_text)) return;
+    }
 }
 
 }  // namespace
 
-// Two different points whose labels would read alike get more decimals,
-// both of them the same number, until their labels tell them apart or the
-// rendering has no more to give.
 void label_coordinates(const LinePicture& picture, CoordinateLabels& labels) {
-    int decimals = picture.coordinate_decimals;
-    label_all(picture, decimals, labels);
-    if (same_point(picture)) return;
-    while (read_alike(labels) && decimals < most_decimals) {
-        decimals += 1;
-        label_all(picture, decimals, labels);
-    }
+    label_axis(picture.first.x, picture.second.x, picture.coordinate_decimals, labels.first_x, labels.second_x);
+    label_axis(picture.first.y, picture.second.y, picture.coordinate_decimals, labels.first_y, labels.second_y);
 }
 
 }  // namespace quorvane::console

@@ -15,6 +15,10 @@ struct CoordinateLabels {
     numbers::NumberText second_y;
 };
 
+// Each axis keeps the screen's decimals unless its two values would then
+// read alike though they differ, or a value that is not zero would read as
+// zero: it then takes as many more as it needs, so that what the labels
+// and the picture's description say matches where the dots are.
 void label_coordinates(const LinePicture& picture, CoordinateLabels& labels);
 
 }  // namespace quorvane::console

@@ -25,27 +25,32 @@ TEST(CoordinateLabels, ReadAsTheScreenShowsThePoints) {
     EXPECT_EQ(text_of(labels.second_y), "9.0000");
 }
 
-// Two different points that would read alike at the screen's decimals get
-// as many more as it takes to tell them apart; the same point twice, and
-// points already apart, keep the screen's.
-TEST(CoordinateLabels, TellTwoPointsApartThatWouldReadAlike) {
+// Along each axis, two different values that would read alike at the
+// screen's decimals, or a value that is not zero but would read as zero,
+// get as many more as it takes; the other axis, the same point twice and
+// values already apart keep the screen's.
+TEST(CoordinateLabels, TellTheValuesOfEachAxisApart) {
     struct Case {
         LinePicture picture;
         std::string_view first_x, first_y, second_x, second_y;
     };
     const Case cases[] = {
         {{{100.001, 100.002}, {100.003, 100.001}, 2}, "100.001", "100.002", "100.003", "100.001"},
-        {{{1.0, 5.0}, {1.0000001, 5.0}, 2}, "1.0000000", "5.0000000", "1.0000001", "5.0000000"},
+        {{{1.0, 5.0}, {1.0000001, 5.0}, 2}, "1.0000000", "5.00", "1.0000001", "5.00"},
+        {{{1.0, 5.0}, {1.001, 6.0}, 2}, "1.000", "5.00", "1.001", "6.00"},
+        {{{123456789.123, 5.0}, {123456789.124, 6.0}, 2}, "123456789.123", "5.00", "123456789.124", "6.00"},
         // A vertical line: the same x, the y apart beyond the screen's
         // decimals, above or below.
-        {{{1.0, 5.0}, {1.0, 5.001}, 2}, "1.000", "5.000", "1.000", "5.001"},
-        {{{-2.5, 0.004}, {-2.5, 0.0}, 2}, "-2.500", "0.004", "-2.500", "0.000"},
-        {{{1.0, 5.0}, {1.001, 6.0}, 2}, "1.00", "5.00", "1.00", "6.00"},
+        {{{1.0, 5.0}, {1.0, 5.001}, 2}, "1.00", "5.000", "1.00", "5.001"},
+        {{{-2.5, 0.004}, {-2.5, 0.0}, 2}, "-2.50", "0.004", "-2.50", "0.000"},
         {{{3.0, 4.0}, {3.0, 4.0}, 2}, "3.00", "4.00", "3.00", "4.00"},
+        {{{-0.0, 0.0}, {0.0, 7.0}, 2}, "-0.00", "0.00", "0.00", "7.00"},
+        // Tiny values: none of them reads as zero.
+        {{{1e-5, 2e-7}, {3e-9, 4.5e-12}, 2}, "0.000010000", "0.000000200000", "0.000000003", "0.000000000005"},
         // The rendering gives at most 15 decimals: beyond them the labels
         // stay alike.
-        {{{1.0, 0.0}, {1.0 + 0x1p-52, 0.0}, 2}, "1.000000000000000", "0.000000000000000", "1.000000000000000",
-         "0.000000000000000"},
+        {{{1.0, 0.0}, {1.0 + 0x1p-52, 0.0}, 2}, "1.000000000000000", "0.00", "1.000000000000000", "0.00"},
+        {{{1e-20, 1.0}, {0.0, 2.0}, 2}, "0.000000000000000", "1.00", "0.000000000000000", "2.00"},
     };
     for (const Case& one : cases) {
         CoordinateLabels labels;

@@ -2,30 +2,15 @@
 // without the program.
 'use strict';
 
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const path = require('node:path');
 
-const { launchBrowser, serveFolder } = require('./page_session.cjs');
+const { pictureAlone } = require('./page_session.cjs');
 const { checkDotsAndLine, checkWellFormed, onThePlane, pictureOf, whereLands } = require('./picture_geometry.cjs');
 
-const sourceRoot = path.join(__dirname, '..', '..');
-
-let server;
-let browser;
 let page;
-
-before(async () => {
-  server = await serveFolder(sourceRoot);
-  browser = await launchBrowser();
-  page = await browser.newPage();
-  await page.goto(`${server.url}tests/web/line_picture_fixture.html`);
-  await page.waitForFunction(() => window.picture !== undefined);
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
+pictureAlone((opened) => {
+  page = opened;
 });
 
 const largest = Number.MAX_VALUE;
@@ -189,7 +174,9 @@ test('the axes are named, and the y-intercept is marked where the line meets the
   await draw(point(2, 1), point(2, 7), 'x = 2.00');
   assert.equal(await mark(), null, 'a vertical line has no y-intercept');
   await draw(point(1000, 1000), point(1001, 1003), 'y = 3.00x  - 2000.000');
-  assert.ok(await mark(), 'an intercept far out is still fitted in and marked');
+  assert.equal(await mark(), null, 'an intercept that would crowd the two dots into one is left out');
+  for (let step = 0; step < 12; step++) await page.evaluate(() => window.picture.zoomOut());
+  assert.ok(await mark(), 'zoomed out, the far intercept comes into view');
 });
 
 // Zoomed in, a point may lie beyond the plane: the dots that are drawn lie

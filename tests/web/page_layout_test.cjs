@@ -87,6 +87,19 @@ for (const size of sizes) {
     await session.page.waitForTimeout(100);
     let boxes = await boxesOf(session.page, equation);
     inView(boxes.picture, boxes.window, 'the picture');
+    // The labels' size on the screen: their font size in the picture's
+    // units times the picture's scale, in CSS pixels.
+    const labels = await session.page.evaluate(() => {
+      const svg = document.querySelector('#line-picture svg');
+      return [...svg.querySelectorAll('text.point-label')].map((text) =>
+        parseFloat(getComputedStyle(text).fontSize) * svg.getScreenCTM().a);
+    });
+    t.diagnostic(`labels ${labels.map((size) => size.toFixed(1)).join(', ')} CSS px, picture ` +
+      `${Math.round(boxes.picture.right - boxes.picture.left)}×${Math.round(boxes.picture.bottom - boxes.picture.top)}`);
+    assert.equal(labels.length, 2);
+    for (const size of labels) assert.ok(size >= 12, `labels of ${size} CSS px, 12 at least`);
+    // At 200 % the picture once stood at most 256 CSS px tall, with room to spare.
+    if (size.name === 'desktop-at-200') assert.ok(boxes.picture.bottom - boxes.picture.top > 256, 'taller at 200 %');
     if (size.both) {
       inView(boxes.row, boxes.window, 'the equation row');
     } else {
@@ -126,4 +139,20 @@ test('1000×700: "Start again" lies clear of the terminal, and a click on it sta
   assert.ok(await clickReaches(session.page, '#restart'));
   await session.page.click('#restart');
   await session.waitForText(asked(texts.formQuestion));
+});
+
+test('the picture\'s words follow the browser\'s font size', async (t) => {
+  const session = await openedOn(t, { viewport: { width: 683, height: 384 }, deviceScaleFactor: 2 });
+  await session.page.addStyleTag({ content: 'html { font-size: 20px; }' });
+  await typeLines(session, ['y', '1', '5', '3', '9']);
+  await session.waitForText(asked(texts.tryAgain));
+  await session.page.waitForSelector('#line-picture svg');
+  await session.page.waitForTimeout(100);
+  const shown = await session.page.evaluate(() => {
+    const svg = document.querySelector('#line-picture svg');
+    const label = svg.querySelector('text.point-label');
+    return { label: parseFloat(getComputedStyle(label).fontSize) * svg.getScreenCTM().a };
+  });
+  t.diagnostic(`at 200 % and a 20 px root font: labels ${shown.label.toFixed(1)} CSS px`);
+  assert.ok(Math.abs(shown.label - 20 * 0.875) < 0.01, `${shown.label} CSS px: 0.875 of the root font`);
 });

@@ -11,7 +11,7 @@ const { pictureOf, checkWellFormed, checkDotsAndLine } = require('./picture_geom
 
 // Wide enough for the picture to stand beside the terminal.
 const wide = { width: 1400, height: 800 };
-const { openedPage: openedTerminal } = siteInBrowser();
+const { openedPage: openedTerminal, openedOn } = siteInBrowser();
 const openedPage = (t) => openedTerminal(t, 80, 24, wide);
 
 // The answers that lead to each road, then the four coordinates.
@@ -124,10 +124,10 @@ test('zoom by the buttons and by keys on the picture, and the picture downloaded
   assert.ok(Math.abs((await spacing()) / fitted - 1) < 1e-9, 'the button resets');
   await session.page.focus('#line-picture');
   await session.press('+');
-  await session.press('+');
-  assert.ok(Math.abs((await spacing()) / fitted - 4) < 1e-9, '+ zooms in');
+  assert.ok(Math.abs((await spacing()) / fitted - 2) < 1e-9, '+ zooms in');
   await session.press('-');
-  assert.ok(Math.abs((await spacing()) / fitted - 2) < 1e-9, '- zooms out');
+  assert.ok(Math.abs((await spacing()) / fitted - 1) < 1e-9, '- zooms out');
+  await session.press('-');
   await session.press('0');
   assert.ok(Math.abs((await spacing()) / fitted - 1) < 1e-9, '0 resets');
   checkDotsAndLine(await pictureOf(session.page), cycles[0].points);
@@ -147,3 +147,119 @@ test('zoom by the buttons and by keys on the picture, and the picture downloaded
   assert.ok(same, 'the file holds the picture shown');
   assert.ok(file.startsWith('<?xml'));
 });
+
+// The grid's value at the plane's left edge and the view's width, from two
+// grid lines and their values.
+function viewAcross(page) {
+  return page.evaluate(() => {
+    const lines = [...document.querySelectorAll('#line-picture line.grid-x')];
+    const [low, high] = [lines[0], lines[lines.length - 1]].map((line) => ({ value: Number(line.dataset.value), x: Number(line.getAttribute('x1')) }));
+    const plane = document.querySelector('#line-picture rect.plane').getBBox();
+    const perPixel = (high.value - low.value) / (high.x - low.x);
+    return { left: low.value + (plane.x - low.x) * perPixel, span: plane.width * perPixel, perPixel };
+  });
+}
+
+test('pan by the arrow keys on the picture, by a mouse drag and by a finger, each announced; Listen by its key and its button', async (t) => {
+  const session = await openedOn(t, { viewport: wide, hasTouch: true });
+  await typeCycle(session, roads['slope-intercept'], ['1', '5', '3', '9']);
+  await waitForCaption(session, 'y = 2.00x  + 3.000');
+  const said = () => session.page.textContent('#picture-said');
+  const fitted = await viewAcross(session.page);
+  await session.page.focus('#line-picture');
+  await session.press('ArrowRight');
+  const right = await viewAcross(session.page);
+  assert.ok(Math.abs(right.left - fitted.left - fitted.span / 8) < fitted.span * 1e-9, 'an eighth of the view to the right');
+  assert.match(await said(), /^The whole picture\. The grid runs from x = .* to .* and from y = .* to .*; both points are in view\.$/);
+  await session.press('ArrowLeft');
+  await session.press('ArrowLeft');
+  assert.ok(Math.abs((await viewAcross(session.page)).left - (fitted.left - fitted.span / 8)) < fitted.span * 1e-9, 'and back past it');
+  assert.equal(await session.page.isDisabled('#zoom-reset'), false, 'Reset is there to go back');
+
+  // A drag carries the plane with the pointer: what was under it stays under it.
+  const box = await session.page.locator('#line-picture .line-picture-box').boundingBox();
+  const start = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const beforeDrag = await viewAcross(session.page);
+  await session.page.mouse.move(start.x, start.y);
+  await session.page.mouse.down();
+  for (let step = 1; step <= 5; step++) await session.page.mouse.move(start.x - 20 * step, start.y, { steps: 2 });
+  await session.page.mouse.up();
+  const dragged = await viewAcross(session.page);
+  assert.ok(await session.page.evaluate(() => document.activeElement.id === 'line-picture'), 'the picture has the focus for its keys');
+  assert.ok(Math.abs(dragged.left - beforeDrag.left - 100 * beforeDrag.perPixel) < 2 * beforeDrag.perPixel, JSON.stringify({ beforeDrag, dragged }));
+  assert.match(await said(), /^The whole picture\. The grid runs from/);
+
+  const cdp = await session.page.context().newCDPSession(session.page);
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+  await touch('touchStart', start.x, start.y);
+  for (let step = 1; step <= 4; step++) {
+    await touch('touchMove', start.x + 15 * step, start.y);
+    await session.page.waitForTimeout(20);
+  }
+  await touch('touchEnd');
+  await session.page.waitForTimeout(50);
+  const touched = await viewAcross(session.page);
+  assert.ok(Math.abs(touched.left - dragged.left + 60 * dragged.perPixel) < 2 * dragged.perPixel, JSON.stringify({ dragged, touched }));
+  await session.page.click('#zoom-reset');
+  assert.ok(Math.abs((await viewAcross(session.page)).left - fitted.left) < fitted.span * 1e-9, 'Reset brings the whole picture back');
+  await session.page.focus('#line-picture');
+  await session.press('l');
+  assert.match(await said(), /^Playing the line for 3 seconds/);
+  await session.page.click('#listen');
+  assert.match(await said(), /^Playing the line for 3 seconds/);
+  assert.deepEqual(session.errors, []);
+});
+
+// The accessibility tree as a screen reader gets it, through the DevTools
+// protocol: the nodes with their role and name, and the description.
+async function accessibilityTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  await cdp.detach();
+  const property = (node, name) => (node.properties || []).find((one) => one.name === name);
+  return nodes.filter((node) => !node.ignored).map((node) => ({
+    role: node.role && node.role.value,
+    name: node.name ? node.name.value : '',
+    description: node.description ? node.description.value : '',
+    live: property(node, 'live') ? property(node, 'live').value.value : null,
+  }));
+}
+
+async function zoomHeard(t, session) {
+  await session.page.focus('#line-picture');
+  await session.press('+');
+  await session.page.waitForFunction(() => document.getElementById('picture-said').textContent.startsWith('Zoomed in'));
+  const tree = await accessibilityTree(session.page);
+  const said = tree.filter((node) => node.name.startsWith('Zoomed in, '));
+  assert.ok(said.length > 0, 'the zoom is in the tree');
+  assert.match(said[0].name, /^Zoomed in, [\d.]+ times as near\. The grid runs from x = .*; both points are in view\.$/);
+  const region = await session.page.evaluate(() => document.getElementById('picture-said').getAttribute('aria-live'));
+  assert.equal(region, 'polite', 'from a polite live region');
+  t.diagnostic(said[0].name);
+  await session.press('Escape');
+}
+
+test('a screen reader hears the figure named, the tiny and the close points told apart, and each zoom', async (t) => {
+  const session = await openedPage(t);
+  const pairs = [
+    { typed: ['1e-5', '2e-7', '3e-9', '4.5e-12'], first: '(0.000010000, 0.000000200000)', second: '(0.000000003, 0.000000000005)' },
+    { typed: ['123456789.123', '5', '123456789.124', '6'], first: '(123456789.123, 5.00)', second: '(123456789.124, 6.00)' },
+  ];
+  for (const [index, pair] of pairs.entries()) {
+    if (index > 0) await session.answer('y', asked(texts.formQuestion));
+    const rows = await typeCycle(session, roads['slope-intercept'], pair.typed);
+    await waitForCaption(session, equationLine(rows));
+    const figure = (await accessibilityTree(session.page)).find((node) => node.role === 'figure');
+    assert.ok(figure, 'the figure is in the tree');
+    assert.equal(figure.name, `The line through ${pair.first} and ${pair.second}`);
+    assert.ok(figure.description.startsWith(`A coordinate plane with the points ${pair.first} and ${pair.second}`), figure.description);
+    // A screen reader's text runs blanks together.
+    const equation = equationLine(rows).replace(/ +/g, ' ');
+    assert.ok(figure.description.includes(`${equation}. `), `the equation as the screen shows it: ${equation} in ${figure.description}`);
+    assert.match(figure.description, /The grid runs from x = .* and from y = .*; both points are in view\.$/);
+    t.diagnostic(`${figure.name}. ${figure.description}`);
+    // The close points far out are already as near as their labels allow.
+    if (index === 0) await zoomHeard(t, session);
+  }
+});
+

@@ -215,6 +215,26 @@ function siteInBrowser() {
   return { openedPage, openedOn, siteUrl: () => server.url };
 }
 
+// The picture's own page (line_picture_fixture.html, from the source tree)
+// in one browser for all the tests of a file, handed to opened(page) once
+// its modules have run.
+function pictureAlone(opened) {
+  let server;
+  let browser;
+  before(async () => {
+    server = await serveFolder(path.join(__dirname, '..', '..'));
+    browser = await launchBrowser();
+    const page = await browser.newPage();
+    await page.goto(`${server.url}tests/web/line_picture_fixture.html`);
+    await page.waitForFunction(() => window.picture !== undefined && window.lineSound !== undefined);
+    opened(page);
+  });
+  after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+  });
+}
+
 // Waits until the page's service worker is active and in charge of the
 // site, so that a visit after it can open offline; gives the names of the
 // caches it keeps.
@@ -231,4 +251,4 @@ async function workerInCharge(page) {
   });
 }
 
-module.exports = { chromiumPath, launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed, workerInCharge };
+module.exports = { chromiumPath, launchBrowser, serveFolder, PageSession, pictureAlone, siteInBrowser, trimmed, workerInCharge };

@@ -20,6 +20,14 @@ add_test(NAME line_picture_in_chromium
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/line_picture_test.cjs)
 set_tests_properties(line_picture_in_chromium PROPERTIES TIMEOUT 300
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules")
+# The picture's words kept apart and its zoom keeping the points, over a
+# table of a few hundred pairs; the line's sound rendered offline.
+foreach(name IN ITEMS line_picture_places line_sound)
+  add_test(NAME ${name}_in_chromium
+           COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/${name}_test.cjs)
+  set_tests_properties(${name}_in_chromium PROPERTIES TIMEOUT 300
+    ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules")
+endforeach()
 add_test(NAME page_picture_in_chromium
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_picture_test.cjs)
 set_tests_properties(page_picture_in_chromium PROPERTIES TIMEOUT 600
