@@ -233,6 +233,8 @@
   document.addEventListener('keydown', (event) => {
     if (event.key !== 'Escape' || event.defaultPrevented) return;
     if (terminalBox.contains(document.activeElement)) return;
+    // An open dialog closes by itself.
+    if (document.activeElement && document.activeElement.closest('dialog[open]')) return;
     event.preventDefault();
     backToTerminal();
   });

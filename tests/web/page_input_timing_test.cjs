@@ -150,7 +150,7 @@ async function triedPatterns(session) {
 }
 
 for (const [device, options] of Object.entries(devices)) {
-  test(`on the ${device}, ${numbers.join(', ')} typed ${triesEach} times in every pattern reach the program exactly`, async (t) => {
+  test(`on the ${device}, ${numbers.join(', ')} typed ${triesEach} times by an Android keyboard in each timing, and by the other ways, reach the program exactly`, async (t) => {
     const session = await openedOn(t, options);
     await session.waitForText(asked(texts.formQuestion));
     const faults = await triedPatterns(session);
