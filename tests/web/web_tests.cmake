@@ -61,3 +61,9 @@ add_test(NAME site_offline
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/site_offline_test.cjs)
 set_tests_properties(site_offline PROPERTIES TIMEOUT 300
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_PAGE_PROGRAM=${QUORVANE_PAGE_PROGRAM}")
+
+# The page's words measured for a class: the help and each end sentence by
+# a readability formula; no browser.
+add_test(NAME page_words
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_words_test.cjs)
+set_tests_properties(page_words PROPERTIES TIMEOUT 60)
