@@ -4,9 +4,7 @@
 // the arithmetic. A vertical line and a point typed twice get a sentence of
 // the program's own, so of those only 205 (a value beyond the double's
 // range) is met in practice.
-'use strict';
-
-(function () {
+export const endWords = (function () {
   const words = {
     0: 'You answered n and pressed Enter, so the program has closed. ' +
       'Your lines are still in the list. Press “Start again” for a new run.',
@@ -27,6 +25,6 @@
   };
 
   // The sentence for an exit code, or one that says the end was not planned.
-  window.endWords = (code) => words[code] ??
+  return (code) => words[code] ??
     'The program stopped with an error. The terminal above gives its number. Press “Start again” to go on.';
 })();

@@ -1,7 +1,7 @@
 // Words in place of a blank terminal when the program cannot start: what
 // happened and what to do, in the alert above the terminal. (With scripts
 // turned off the page's <noscript> says it.)
-'use strict';
+import { quorvaneProgramModule } from './program.js';
 
 (function () {
   const singleFile = 'use quorvane.html, the whole page in one file (ask whoever gave you this folder for it), ' +
@@ -33,7 +33,9 @@
     trouble.hidden = false;
   }
 
-  if (typeof quorvaneProgramModule === 'undefined' || typeof Terminal === 'undefined') {
+  // The program's script did not run, or the page's did not open its
+  // terminal.
+  if (typeof quorvaneProgramModule === 'undefined' || !document.querySelector('#terminal .xterm')) {
     show('script');
     return;
   }

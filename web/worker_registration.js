@@ -8,7 +8,7 @@
 // compiled: from then on it needs nothing more from its site (a restart is
 // an instance of the module it has), so the next visit opens the new build
 // and no page is ever left with a .js of one build and a .wasm of another.
-'use strict';
+import { quorvaneProgramModule } from './program.js';
 
 (function () {
   if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;

@@ -11,7 +11,6 @@ const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const path = require('node:path');
-const vm = require('node:vm');
 
 const web = path.join(__dirname, '../../web');
 const highestGrade = 5;
@@ -61,10 +60,10 @@ function helpParagraphs() {
   return paragraphs;
 }
 
-function endWords() {
-  const window = {};
-  vm.runInNewContext(fs.readFileSync(path.join(web, 'end_words.js'), 'utf8'), { window });
-  return window.endWords;
+// The page's module of end words, which imports nothing.
+async function endWords() {
+  const source = fs.readFileSync(path.join(web, 'end_words.js'), 'utf8');
+  return (await import(`data:text/javascript,${encodeURIComponent(source)}`)).endWords;
 }
 
 const figure = ({ grade, ease, words, sentences }) =>
@@ -84,8 +83,8 @@ test(`the help reads at grade ${highestGrade} or below`, (t) => {
   assert.ok(measured.grade <= highestGrade, figure(measured));
 });
 
-test(`each end sentence reads at grade ${highestGrade} or below, the exit code after it`, (t) => {
-  const words = endWords();
+test(`each end sentence reads at grade ${highestGrade} or below, the exit code after it`, async (t) => {
+  const words = await endWords();
   for (const code of [0, 106, 200, 205, 207, 216]) {
     const measured = readability([words(code)]);
     t.diagnostic(`exit code ${code}: ${figure(measured)}`);
@@ -94,8 +93,8 @@ test(`each end sentence reads at grade ${highestGrade} or below, the exit code a
   }
 });
 
-test('the 205 sentence is true of a huge number and of a huge slope from ordinary ones', () => {
-  const said = endWords()(205);
+test('the 205 sentence is true of a huge number and of a huge slope from ordinary ones', async () => {
+  const said = (await endWords())(205);
   for (const part of ['1e400', 'slope', '1e-320', '1e300']) assert.ok(said.includes(part), part);
   assert.ok(!/larger than about 1\.8E\+308/.test(said));
 });

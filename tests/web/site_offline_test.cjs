@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
-const { chromiumPath, launchBrowser, serveFolder, PageSession } = require('./page_session.cjs');
+const { chromiumPath, launchBrowser, serveFolder, PageSession, workerInCharge } = require('./page_session.cjs');
 const { texts, asked } = require('./dialogue_texts.cjs');
 const { placeProgram, writeServiceWorker } = require('../../web/build/offline_site.cjs');
 
@@ -80,19 +80,6 @@ function watchLoads(page) {
   });
   return async () => Promise.all(loads.map(async (load) => ({
     'quorvane.js': await load['quorvane.js'], 'quorvane.wasm': await load['quorvane.wasm'] })));
-}
-
-async function workerInCharge(page) {
-  return page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    const active = registration.active;
-    if (active.state !== 'activated') {
-      await new Promise((resolve) => active.addEventListener('statechange', () => {
-        if (active.state === 'activated') resolve();
-      }));
-    }
-    return caches.keys();
-  });
 }
 
 async function until(condition) {
