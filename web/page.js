@@ -97,7 +97,6 @@ import { createStartAgain } from './start_again.js';
         waiting = { deliver, timer, capacity, forever: milliseconds < 0 };
       },
       type(bytes) {
-        answered = true;
         const joined = new Uint8Array(typed.length + bytes.length);
         joined.set(typed);
         joined.set(bytes, typed.length);
@@ -129,6 +128,8 @@ import { createStartAgain } from './start_again.js';
         runWork.numberTaken(token);
       },
       answered: () => answered,
+      // Typed by the user, not the terminal's own answer to the program.
+      markAnswered() { answered = true; },
       columns() { return terminal.cols; },
       rows() { return terminal.rows; },
     };
@@ -268,6 +269,7 @@ import { createStartAgain } from './start_again.js';
   terminal.onData((data) => {
     if (!running) return;
     if (!wholeInView(terminalBox)) terminalPanel.scrollIntoView({ block: 'nearest' });
+    if (!/^\x1b\[\d+;\d+R$/.test(data)) running.markAnswered();
     running.type(encoder.encode(data));
   });
   terminal.onBinary((data) => {
