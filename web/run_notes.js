@@ -2,6 +2,9 @@
 // last answers: that a line held more than the number the program read from
 // it (the program tells the page what it took; the page never cuts a line
 // itself), and that after the last answer the program waits for Enter.
+// One sentence at a time, the latest, in room kept for it under the
+// terminal, so that a sentence coming or going does not resize the
+// terminal in the middle of a run.
 
 // What ended the number: a gap the reader sees, and its name.
 function gapName(character) {
@@ -47,7 +50,7 @@ export const createRunNotes = (box) => ({
   numberTaken(token, rest, heldMore) {
     if (!heldMore) return;
     const line = (token + rest).replace(/[\x00-\x20]+$/, '');
-    box.append(readSentence(token, line, gapName(rest[0])));
+    box.replaceChildren(readSentence(token, line, gapName(rest[0])));
   },
   // The program's last words are out; one more Enter ends it.
   waitingForEnter() {

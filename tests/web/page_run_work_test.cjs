@@ -36,18 +36,16 @@ test('1 000, 3 1/2 and 1⇥5 each get the sentence of what was read; a number wi
     // The Tab shown as the key's sign, and named for a screen reader.
     ['1\t5', "Enter second 'y'", 'Only 1 was read from 1⇥ Tab 5: the program takes a number up to the first Tab.'],
   ];
-  for (const [index, [line, next, sentence]] of cases.entries()) {
+  for (const [line, next, sentence] of cases) {
     await session.type(line);
     await session.press('Enter');
     await session.waitForText(next);
-    await session.page.waitForFunction((count) => document.querySelectorAll('#run-notes p').length === count, index + 1);
-    const said = await session.page.$$eval('#run-notes p', (paragraphs) => paragraphs.map((p) => p.textContent));
-    assert.equal(said[index], sentence);
+    await session.page.waitForFunction((wanted) => document.getElementById('run-notes').textContent === wanted, sentence)
+      .catch(async () => assert.equal(await session.page.textContent('#run-notes'), sentence, line));
   }
   await typeLines(session, ['  9  ']);
   await session.waitForText(asked(texts.tryAgain));
-  assert.equal(await session.page.$$eval('#run-notes p', (paragraphs) => paragraphs.length), 3,
-    'blanks around a number are nothing left out');
+  assert.match(await session.page.textContent('#run-notes'), /from 1⇥ Tab 5/, 'blanks around a number are nothing left out');
   // The program read 1, 3, 1 and 9, exactly as the sentences say.
   assert.deepEqual(await listed(session.page), ['x = 1.00   through (1, 3) and (1, 9)']);
   const region = await session.page.getAttribute('#run-notes', 'role');
