@@ -1,20 +1,30 @@
 // What each way the program can end means, in a student's words, shown
-// under the terminal beside "The program has ended with exit code N.".
+// under the terminal before "The exit code is N.": 0 after the last answer
+// n and Enter, 106 for a coordinate that is not a number, and the faults of
+// the arithmetic. A vertical line and a point typed twice get a sentence of
+// the program's own, so of those only 205 (a value beyond the double's
+// range) is met in practice.
 export const endWords = (function () {
-  const numberForms =
-    'It reads numbers written like 3, -2.5, .125 or 1e-3: a sign if you need one, digits with a point, ' +
-    'and an exponent after e. Fractions such as 1/2, commas such as 2,5 and spaces inside a number are not read.';
-
   const words = {
-    0: 'You answered n to “Do you want to try again”, so the program said goodbye. Start again for another line.',
-    106: `A coordinate you typed is not a number the program reads, so it stopped. ${numberForms}`,
-    200: 'The program had to divide by zero, so it stopped. Start again with other points.',
-    205: 'A number was too large for the program, larger than about 1.8E+308, or its result would have been, ' +
-      'so it stopped. Start again with smaller numbers.',
-    207: 'The program met a calculation with no answer, so it stopped. Start again with other points.',
+    0: 'You answered n and pressed Enter, so the program has closed. ' +
+      'Your lines are still in the list. Press “Start again” for a new run.',
+    106: 'The program stopped, because one of your numbers is not a number it can read. ' +
+      'Type numbers like 3, -2.5, .125 or 1e-3. Use a point, not a comma: 2.5, not 2,5. ' +
+      'Type a fraction as a decimal: 0.5, not 1/2. A space or a Tab ends a number, so 1 000 is read as 1. ' +
+      'Press “Start again” to try once more.',
+    200: 'The program stopped, because it had to divide by zero. ' +
+      'Press “Start again” and try other points.',
+    205: 'The program stopped, because a number got too big for it. ' +
+      'It can only hold numbers up to about 1.8e308, which is 18 with 307 zeros after it. ' +
+      'A number you type can be too big, like 1e400. ' +
+      'Or the slope can get too big, when the two x are very close and the two y are far apart, ' +
+      'like 1e-320 and 0 for x with 0 and 1e300 for y. ' +
+      'Press “Start again” and try other points.',
+    207: 'The program stopped, because a sum it had to work out has no answer. ' +
+      'Press “Start again” and try other points.',
   };
 
   // The sentence for an exit code, or one that says the end was not planned.
   return (code) => words[code] ??
-    'The program stopped with an error it reports in the terminal above. Start again to go on.';
+    'The program stopped with an error. The terminal above gives its number. Press “Start again” to go on.';
 })();

@@ -12,6 +12,9 @@ import { createLinePicture } from './line_picture.js';
 import { lineSound } from './line_sound.js';
 import { pageKeys } from './page_keys.js';
 import { createQuorvane } from './program.js';
+import { createRunNotes } from './run_notes.js';
+import { createRunWork } from './run_work.js';
+import { createStartAgain } from './start_again.js';
 
 (function () {
   const themes = {
@@ -42,10 +45,22 @@ import { createQuorvane } from './program.js';
   stillPreferred.addEventListener('change', () => { terminal.options.cursorBlink = !stillPreferred.matches; });
 
   const terminalPanel = document.getElementById('terminal-panel');
+  const creditsLine = 'This was produced on Brisklet in 2013 alpha-1.0.1';
   const endMessage = document.getElementById('end-message');
   const endWordsShown = document.getElementById('end-words');
   const restartButton = document.getElementById('restart');
   const encoder = new TextEncoder();
+  // The program's bytes are in its 8-bit character set.
+  const programText = new TextDecoder('windows-1252');
+  const runNotes = createRunNotes(document.getElementById('run-notes'));
+  const runWork = createRunWork({
+    list: document.getElementById('run-work-list'),
+    empty: document.getElementById('run-work-empty'),
+    said: document.getElementById('run-work-said'),
+    copyText: pageKeys.copyText,
+  });
+  document.getElementById('copy-run-work').addEventListener('click', () => runWork.copy());
+  document.getElementById('print-run-work').addEventListener('click', () => window.print());
   const followPrompt = pageKeys.attach(terminal, document.getElementById('touch-keys'));
   terminal.onWriteParsed(followPrompt);
   const followExample = exampleLink.attach(terminal, {
@@ -57,6 +72,7 @@ import { createQuorvane } from './program.js';
   // Framed in a lesson's page, the page takes the focus only once the
   // student has clicked or tabbed into it: the lesson's keys stay its own.
   const mayTakeFocus = () => window.self === window.top || document.hasFocus();
+  terminal.onWriteParsed(() => followCredits());
 
   // The running program's side of the terminal: typed bytes wait here until
   // the program reads them; a read with nothing waiting is answered when
@@ -65,6 +81,7 @@ import { createQuorvane } from './program.js';
     let typed = new Uint8Array(0);
     let waiting = null;
     let resized = false;
+    let answered = false;
 
     function take(capacity) {
       const bytes = typed.slice(0, capacity);
@@ -115,6 +132,16 @@ import { createQuorvane } from './program.js';
         typed = new Uint8Array(0);
       },
       write(bytes) { terminal.write(bytes); },
+      // What a number read took from its line and the rest of the line,
+      // as the program's own bytes.
+      numberTaken(tokenBytes, restBytes, heldMore) {
+        const token = programText.decode(tokenBytes);
+        runNotes.numberTaken(token, programText.decode(restBytes), heldMore);
+        runWork.numberTaken(token);
+      },
+      answered: () => answered,
+      // Typed by the user, not the terminal's own answer to the program.
+      markAnswered() { answered = true; },
       columns() { return terminal.cols; },
       rows() { return terminal.rows; },
     };
@@ -131,8 +158,9 @@ import { createQuorvane } from './program.js';
   }
 
   // The picture of the line beside the terminal: the program draws it each
-  // time it shows an equation and takes it away with its screen clear; the
-  // note stands in its place while there is none. Where the window has no
+  // time it shows an equation, and it stays through the program's screen
+  // clear until the next one or a new run; the note stands in its place
+  // while there is none. Where the window has no
   // room for both, the picture comes into view when it is drawn, and the
   // button "Back to the terminal" (or Esc) goes back.
   const figure = document.getElementById('line-picture');
@@ -165,10 +193,17 @@ import { createQuorvane } from './program.js';
       help.open = false;
       zoomButtons.reset.disabled = true;
       pictureSaid.textContent = `Drawn: ${drawing.title()}.`;
+      runWork.lineFound(line.caption);
       const svg = figure.querySelector('svg');
       if (svg && !wholeInView(svg)) figure.scrollIntoView({ block: 'nearest' });
     },
+    // The program's screen clear: a new cycle begins, and what was said of
+    // the last one's answers goes with it.
     clear() {
+      runNotes.clear();
+      copySaid.textContent = '';
+    },
+    reset() {
       drawing.clear();
       waitingNote.hidden = false;
       pictureTools.hidden = true;
@@ -239,6 +274,8 @@ import { createQuorvane } from './program.js';
   document.addEventListener('keydown', (event) => {
     if (event.key !== 'Escape' || event.defaultPrevented) return;
     if (terminalBox.contains(document.activeElement)) return;
+    // An open dialog closes by itself.
+    if (document.activeElement && document.activeElement.closest('dialog[open]')) return;
     event.preventDefault();
     backToTerminal();
   });
@@ -264,6 +301,7 @@ import { createQuorvane } from './program.js';
   terminal.onData((data) => {
     if (!running) return;
     if (!wholeInView(terminalBox)) terminalPanel.scrollIntoView({ block: 'nearest' });
+    if (!/^\x1b\[\d+;\d+R$/.test(data)) running.markAnswered();
     running.type(encoder.encode(data));
   });
   terminal.onBinary((data) => {
@@ -271,29 +309,50 @@ import { createQuorvane } from './program.js';
   });
   terminal.onResize(() => { if (running) running.resize(); });
 
+  // After its credits line the program only waits for Enter to end.
+  let creditsSeen = false;
+  function followCredits() {
+    if (creditsSeen || !running) return;
+    const buffer = terminal.buffer.active;
+    const above = buffer.getLine(buffer.baseY + buffer.cursorY - 1);
+    if (buffer.cursorX !== 0 || !above || above.translateToString(true).trim() !== creditsLine) return;
+    creditsSeen = true;
+    runNotes.waitingForEnter();
+  }
+
   function ended(code) {
     running.end();
     running = null;
-    endMessage.textContent = `The program has ended with exit code ${code}.`;
+    if (code !== 0) runWork.stopped(`No line: the program stopped with exit code ${code}`);
+    runNotes.clear();
     endWordsShown.textContent = endWords(code);
-    restartButton.hidden = false;
+    endMessage.textContent = `The exit code is ${code}.`;
     document.getElementById('program-end').scrollIntoView({ block: 'nearest' });
     if (mayTakeFocus()) restartButton.focus({ preventScroll: true });
   }
 
   function start() {
+    if (running) running.end();
     endMessage.textContent = '';
     endWordsShown.textContent = '';
-    restartButton.hidden = true;
+    creditsSeen = false;
+    runNotes.clear();
+    runWork.clear();
     running = followExample(connection());
-    picture.clear();
+    picture.reset();
     createQuorvane({ quorvanePage: running, onExit: ended, linePicture: picture });
     if (mayTakeFocus()) terminal.focus();
   }
 
-  restartButton.addEventListener('click', () => {
-    terminal.reset();
-    start();
+  createStartAgain({
+    button: restartButton,
+    dialog: document.getElementById('restart-confirm'),
+    hasAnswers: () => running !== null && running.answered(),
+    restart: () => {
+      terminal.reset();
+      start();
+    },
+    keepGoing: backToTerminal,
   });
 
   // For the tests and the measurements: the terminal's visible rows.

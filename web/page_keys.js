@@ -5,9 +5,10 @@
 //   that byte 3 never lands in an answer;
 // - Ctrl+V, Ctrl+Shift+V, Cmd+V and Shift+Insert paste, by the browser's
 //   own paste, which the widget types line by line;
-// - text that comes with no key (an on-screen keyboard's suggestion, a
-//   symbol picker, dictation) is handed on as the widget hands on a typed
-//   key: the widget's screen-reader mode leaves such input alone;
+// - text that comes with no key of the widget's own (an on-screen
+//   keyboard's key code 229, a composition, a suggestion, a symbol picker,
+//   dictation) is handed on by the page, each piece once, as it lands in
+//   the widget's text area;
 // - a row of keys for touch screens types what the program reads and the
 //   editing keys, with the phone's number keys offered where a number is
 //   asked for.
@@ -59,6 +60,9 @@ export const pageKeys = (function () {
   // widget from sending anything for the key.
   function keysOfThePage(terminal) {
     return (event) => {
+      // The text of these comes as input and composition events, which the
+      // page hands on itself (textNotFromKeys).
+      if (event.type === 'keydown' && (event.keyCode === 229 || event.isComposing)) return false;
       if (event.key === 'Tab' && event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
         // The browser moves the focus back, out of the terminal.
         return false;
@@ -82,18 +86,71 @@ export const pageKeys = (function () {
     };
   }
 
-  // Input events that no key event came before: the widget's keys and its
-  // composition have each handed theirs on already.
-  function textWithoutKeys(terminal) {
-    let keyDown = false;
+  // Text that lands in the widget's text area without a key the widget
+  // handles itself. The widget's composition helper guesses such text from
+  // the text area in a zero-delay timer started at the key-down of key code
+  // 229: when the text comes after that timer (an Android keyboard's
+  // key-down, its text and its key-up as separate tasks, the way the
+  // browser delivers them), the helper finds nothing new and the screen-
+  // reader mode drops the input event itself, so the character is lost;
+  // when it comes before, it is sent. Here the helper sees neither those
+  // key-downs (keysOfThePage) nor the composition events, and each input
+  // event and each finished composition is handed on once, at once, by
+  // what the event itself says.
+  function textNotFromKeys(terminal) {
     const textarea = terminal.textarea;
-    textarea.addEventListener('keydown', () => { keyDown = true; }, true);
-    textarea.addEventListener('keyup', () => { keyDown = false; }, true);
-    textarea.addEventListener('blur', () => { keyDown = false; });
+    // A key-down the widget turns into bytes itself; the one input event
+    // the browser makes of that key is its echo in the text area.
+    let keyHandedOn = false;
+    let composing = false;
+    let lengthBefore = 0;
+    const send = (text) => { if (text) terminal.input(text, true); };
+
+    textarea.addEventListener('keydown', (event) => {
+      keyHandedOn = !(event.keyCode === 229 || event.isComposing || composing);
+    }, true);
+    textarea.addEventListener('keyup', () => { keyHandedOn = false; }, true);
+    textarea.addEventListener('blur', () => { keyHandedOn = false; });
+
+    const widgetBox = terminal.element;
+    widgetBox.addEventListener('compositionstart', (event) => {
+      event.stopPropagation();
+      composing = true;
+    }, true);
+    widgetBox.addEventListener('compositionupdate', (event) => event.stopPropagation(), true);
+    widgetBox.addEventListener('compositionend', (event) => {
+      event.stopPropagation();
+      composing = false;
+      keyHandedOn = false;
+      send(event.data);
+    }, true);
+
+    textarea.addEventListener('beforeinput', () => { lengthBefore = textarea.value.length; });
     textarea.addEventListener('input', (event) => {
-      if (keyDown || event.isComposing || !event.data) return;
-      if (event.inputType !== 'insertText' && event.inputType !== 'insertReplacementText') return;
-      terminal.input(event.data, true);
+      if (keyHandedOn) {
+        keyHandedOn = false;
+        return;
+      }
+      if (composing || event.isComposing) return;
+      switch (event.inputType) {
+        case 'insertText':
+          send(event.data);
+          break;
+        case 'insertReplacementText':
+          send(event.data ?? (event.dataTransfer ? event.dataTransfer.getData('text/plain') : ''));
+          break;
+        case 'insertLineBreak':
+          send('\r');
+          break;
+        case 'deleteContentBackward':
+        case 'deleteWordBackward':
+          // The line entry erases one character for each Backspace.
+          send('\x7f'.repeat(Math.max(1, lengthBefore - textarea.value.length)));
+          break;
+        default:
+          // A paste the widget has already sent, and what the line
+          // entry has no use for.
+      }
     });
     textarea.addEventListener('keyup', (event) => {
       if (event.key === 'Enter') forgetTypedSteps(terminal);
@@ -184,7 +241,7 @@ export const pageKeys = (function () {
     // write of the program, to follow what it asks for.
     attach(terminal, touchRow) {
       terminal.attachCustomKeyEventHandler(keysOfThePage(terminal));
-      textWithoutKeys(terminal);
+      textNotFromKeys(terminal);
       if (hasTouch()) buildTouchKeys(terminal, touchRow);
       terminal.textarea.setAttribute('autocapitalize', 'off');
       terminal.textarea.setAttribute('autocomplete', 'off');

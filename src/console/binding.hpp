@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/line_picture.hpp"
+#include "streams/text_reading.hpp"
 
 namespace quorvane::console {
 
@@ -15,6 +16,9 @@ struct ConsoleBinding {
     // Draws the line whose equation was just shown. Only the web page draws;
     // every other binding leaves it empty, and its screen stays as it is.
     void (*picture_line)(const LinePicture&) = nullptr;
+    // Hears what each number read took from its line. Only the web page
+    // listens, to say so when the line held more than that.
+    void (*number_taken)(const streams::NumberTaken&) = nullptr;
     // Runs after a run-time error report has been written, before the
     // process ends. Only the Windows console uses it, to keep a window of
     // its own open until the report is read.

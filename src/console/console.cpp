@@ -19,6 +19,10 @@ void picture_line(const LinePicture& picture) {
     if (active_binding.picture_line != nullptr) active_binding.picture_line(picture);
 }
 
+void number_taken(const streams::NumberTaken& taken) {
+    if (active_binding.number_taken != nullptr) active_binding.number_taken(taken);
+}
+
 void release_console() {
     if (active_binding.release != nullptr) active_binding.release();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/line_picture.hpp"
+#include "streams/text_reading.hpp"
 
 namespace quorvane::console {
 
@@ -19,6 +20,11 @@ void clear_screen();
 // (the web page) draws the two points and the line through them, with that
 // equation as its caption; any other writes nothing and keeps nothing.
 void picture_line(const LinePicture& picture);
+
+// Called after each number read that was accepted, with what it took from
+// its line. A console that can say more (the web page) tells when the line
+// held more than that; any other writes nothing and keeps nothing.
+void number_taken(const streams::NumberTaken& taken);
 
 // The console layer's finishing step of the exit sequence.
 void release_console();

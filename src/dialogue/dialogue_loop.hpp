@@ -15,6 +15,8 @@ namespace quorvane::dialogue {
 QUORVANE_SCRIPT void ask_coordinate(std::string_view prompt, double& coordinate) {
     show_text(prompt);
     coordinate = static_cast<double>(read_number());
+    // Not a piece of text: a console that can tells what of the line was read.
+    console::number_taken(streams::last_number_taken(streams::standard_input()));
     skip_rest_of_line();
 }
 

@@ -38,6 +38,9 @@ bool input_ended(const TextStream& stream) {
 
 bool is_blank(unsigned char byte) { return byte <= 32; }
 
+// Where the end-of-line skip stops.
+bool is_line_end(unsigned char byte) { return byte == line_feed || byte == carriage_return; }
+
 // Takes blanks, fetching the next line whenever one is used up. Gives false
 // when the input ends first.
 bool skip_blanks(TextStream& stream) {
@@ -65,6 +68,8 @@ numbers::Extended read_number(TextStream& stream) {
         token[length++] = stream.buffer[stream.position++];
     }
 
+    stream.token_start = stream.position - length;
+    stream.token_length = length;
     const numbers::ConvertedNumber number = numbers::text_to_number(token, length);
     if (!number.accepted) {
         set_pending_error(error_not_a_number);
@@ -73,15 +78,29 @@ numbers::Extended read_number(TextStream& stream) {
     return number.value;
 }
 
+NumberTaken last_number_taken(const TextStream& stream) {
+    const char* line = reinterpret_cast<const char*>(stream.buffer);
+    const int rest_start = stream.token_start + stream.token_length;
+    int rest_end = rest_start;
+    bool held_more = false;
+    while (rest_end < stream.end && !is_line_end(stream.buffer[rest_end])) {
+        held_more = held_more || !is_blank(stream.buffer[rest_end]);
+        ++rest_end;
+    }
+    return {{line + stream.token_start, static_cast<std::size_t>(stream.token_length)},
+            {line + rest_start, static_cast<std::size_t>(rest_end - rest_start)},
+            held_more};
+}
+
 void skip_rest_of_line(TextStream& stream) {
     if (!prepare_read(stream)) return;
     while (!nothing_left(stream)) {
         const unsigned char byte = stream.buffer[stream.position++];
-        if (byte == line_feed) return;
-        if (byte == carriage_return) {
-            if (!nothing_left(stream) && stream.buffer[stream.position] == line_feed) ++stream.position;
-            return;
+        if (!is_line_end(byte)) continue;
+        if (byte == carriage_return && !nothing_left(stream) && stream.buffer[stream.position] == line_feed) {
+            ++stream.position;
         }
+        return;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "streams/text_stream.hpp"
 
 namespace quorvane::streams {
@@ -19,6 +21,17 @@ unsigned char read_answer(TextStream& stream);
 // A run-time error report names it as the routine that called the
 // conversion, so it keeps a frame of its own, never inlined.
 [[gnu::noinline]] numbers::Extended read_number(TextStream& stream);
+
+// What the last number read took from its line, and what the end-of-line
+// skip will discard after it: the rest of that line up to its line end.
+// Both view the stream's buffer, so they hold until the next line comes.
+struct NumberTaken {
+    std::string_view token;
+    std::string_view rest_of_line;
+    // The rest holds more than blanks: the line had more than was read.
+    bool line_held_more = false;
+};
+NumberTaken last_number_taken(const TextStream& stream);
 
 // Discards the rest of the current line through its line end; with nothing
 // left of the line it waits for a new one and discards that. At the end of

@@ -33,6 +33,9 @@ struct TextStream {
     std::int32_t position = 0;
     // Input only: number of valid bytes of the current line.
     std::int32_t end = 0;
+    // Input only: where in the buffer the last number read found its token.
+    std::int32_t token_start = 0;
+    std::int32_t token_length = 0;
     unsigned char line_end_text[2] = {carriage_return, line_feed};
     const char* name = "";
     // Called by open_stream; the binding's open operation fills in the roles

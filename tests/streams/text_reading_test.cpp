@@ -82,6 +82,29 @@ TEST_F(TextReadingTest, LineFeedInsideALineSplitsItForTheReaders) {
     EXPECT_EQ(stream.position, stream.end);
 }
 
+TEST_F(TextReadingTest, WhatANumberReadTookIsItsTokenAndTheRestUpToTheLineEnd) {
+    struct Case {
+        const char* line;
+        const char* token;
+        const char* rest;
+        bool held_more;
+    };
+    for (const Case& c : {Case{"1 000", "1", " 000", true}, Case{"3 1/2", "3", " 1/2", true},
+                          Case{"1\t5", "1", "\t5", true}, Case{"  -2.5", "-2.5", "", false},
+                          Case{"12.75 \t ", "12.75", " \t ", false}, Case{"5\n7", "5", "", false}}) {
+        type_lines({c.line});
+        read_number(stream);
+        const NumberTaken taken = last_number_taken(stream);
+        EXPECT_EQ(taken.token, c.token) << '"' << c.line << '"';
+        EXPECT_EQ(taken.rest_of_line, c.rest) << '"' << c.line << '"';
+        EXPECT_EQ(taken.line_held_more, c.held_more) << '"' << c.line << '"';
+    }
+    type_lines({"", "  ", "8 9"});
+    read_number(stream);
+    EXPECT_EQ(last_number_taken(stream).token, "8") << "the token of the line it was found in";
+    EXPECT_EQ(last_number_taken(stream).rest_of_line, " 9");
+}
+
 TEST_F(TextReadingTest, SkipWithNothingLeftWaitsForALineAndDiscardsIt) {
     type_lines({"anything typed", "later"});
     skip_rest_of_line(stream);

@@ -102,7 +102,7 @@ test('the page in one file, from a folder with no network: each road, the end, "
   }
   await sameRun(pages, answers('n', texts.credits));
   for (const session of pages) await session.press('Enter');
-  assert.equal(await file.waitForEnd(), 'The program has ended with exit code 0.');
+  assert.equal(await file.waitForEnd(), 'The exit code is 0.');
 
   // Again from the start, then a number that is not one: the report, with
   // the same code locations as the served page's, since it is the same
@@ -118,8 +118,8 @@ test('the page in one file, from a folder with no network: each road, the end, "
     await session.type('1.5e');
     await session.press('Enter');
   }
-  assert.equal(await file.waitForEnd(), 'The program has ended with exit code 106.');
-  assert.equal(await site.waitForEnd(), 'The program has ended with exit code 106.');
+  assert.equal(await file.waitForEnd(), 'The exit code is 106.');
+  assert.equal(await site.waitForEnd(), 'The exit code is 106.');
   const report = trimmed(await file.screen());
   assert.match(report.join('\n'), /Enter first 'x' 1\.5e\nRuntime error 106 at \$[0-9A-F]{8}\n/);
   assert.deepEqual(report, trimmed(await site.screen()));

@@ -37,7 +37,7 @@ test('the keyboard alone: a cycle, a malformed number, "Start again" reached and
   await typeLines(session, ['y', '1', '5', '3', '9']);
   await session.waitForText('y = 2.00x  + 3.000');
   await typeLines(session, ['y', 'y', '1/2']);
-  assert.equal(await session.waitForEnd(), 'The program has ended with exit code 106.');
+  assert.equal(await session.waitForEnd(), 'The exit code is 106.');
   const words = await session.page.textContent('#end-words');
   for (const form of ['3', '-2.5', '.125', '1e-3', '1/2', '2,5']) assert.ok(words.includes(form), `the words name ${form}`);
   assert.equal(await focusedId(session.page), 'restart', 'the end puts the focus on "Start again"');

@@ -135,7 +135,7 @@ for (const size of sizes) {
 test('1000×700: "Start again" lies clear of the terminal, and a click on it starts the program again', async (t) => {
   const session = await openedOn(t, { viewport: { width: 1000, height: 700 } });
   await typeLines(session, ['y', 'abc']);
-  assert.equal(await session.waitForEnd(), 'The program has ended with exit code 106.');
+  assert.equal(await session.waitForEnd(), 'The exit code is 106.');
   assert.ok(await clickReaches(session.page, '#restart'));
   await session.page.click('#restart');
   await session.waitForText(asked(texts.formQuestion));

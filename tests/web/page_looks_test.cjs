@@ -44,7 +44,7 @@ test('a heading and the help before the first prompt; the picture and the end an
   const start = await session.page.evaluate(() => ({
     heading: document.querySelector('h1').textContent,
     help: document.getElementById('help').open && document.getElementById('help').innerText,
-    status: document.querySelector('[role="status"]') !== null && document.querySelector('[role="status"]').id,
+    status: document.querySelector('#end-status[role="status"]') !== null && 'end-status',
     polite: document.getElementById('picture-said').getAttribute('aria-live'),
   }));
   assert.match(start.heading, /line through two points/);
@@ -61,7 +61,7 @@ test('a heading and the help before the first prompt; the picture and the end an
   assert.equal(said, 'Drawn: The line through (1.00, 5.00) and (3.00, 9.00).');
   await typeLines(session, ['n', '']);
   await session.waitForEnd();
-  assert.match(await session.page.textContent('#end-status'), /exit code 0\..*try again/s);
+  assert.match(await session.page.textContent('#end-status'), /answered n.*Start again.*exit code is 0\./s);
 });
 
 // Runs in the page: the colour the terminal's text stands on, from the

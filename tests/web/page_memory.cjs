@@ -42,7 +42,7 @@ async function typeCycles(session, count) {
 async function restartRuns(session, count) {
   for (let run = 0; run < count; run++) {
     await session.page.keyboard.type('y\rabc\r');
-    await session.page.waitForSelector('#restart:not([hidden])');
+    await session.waitForEnd();
     await session.page.click('#restart');
     await session.waitForText(asked(texts.formQuestion));
   }

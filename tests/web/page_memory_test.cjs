@@ -14,12 +14,19 @@ const desk = { viewport: { width: 1400, height: 800 } };
 test('200 cycles leave the DOM nodes within 1.5 times those after one', async (t) => {
   const session = await openedOn(t, desk);
   const cdp = await measuring(session);
+  // The run's list keeps each line found, an item and its text: that much
+  // growth is the run's work, kept on purpose.
+  const listed = () => session.page.locator('#run-work-list li').count();
   await typeCycles(session, 1);
   const first = await memoryOf(session, cdp);
+  const firstListed = await listed();
   await typeCycles(session, 199);
   const later = await memoryOf(session, cdp);
-  assert.ok(later.nodes <= 1.5 * first.nodes, `${first.nodes} nodes after 1 cycle, ${later.nodes} after 200`);
-  assert.equal(later.elements, first.elements);
+  const moreListed = (await listed()) - firstListed;
+  assert.equal(moreListed, 199, 'every line found is listed');
+  const laterNodes = later.nodes - 2 * moreListed;
+  assert.ok(laterNodes <= 1.5 * first.nodes, `${first.nodes} nodes after 1 cycle, ${laterNodes} after 200 besides the list`);
+  assert.equal(later.elements - moreListed, first.elements);
 });
 
 test('40 restarts leave the DOM nodes and the JS heap near the first run\'s', async (t) => {

@@ -73,7 +73,7 @@ test('a paste of more than 1,024 bytes at a prompt loses nothing', async (t) => 
   await session.page.evaluate((text) => window.quorvaneTerminal.paste(text), pasted);
   await session.waitForRow(texts.credits);
   await session.press('Enter');
-  assert.equal(await session.waitForEnd(), 'The program has ended with exit code 0.');
+  assert.equal(await session.waitForEnd(), 'The exit code is 0.');
 
   const shown = await session.page.evaluate(() => window.shownText);
   const firstX = [...shown.matchAll(/Enter first 'x' (\d+)/g)].map((match) => Number(match[1]));

@@ -77,20 +77,21 @@ for (const cycle of cycles) {
   });
 }
 
-test('each cycle replaces the picture, and the clear on try-again takes it away', async (t) => {
+test('each cycle replaces the picture, and the last one stays through the clear on try-again', async (t) => {
   const session = await openedPage(t);
   const count = () => session.page.locator('svg.line-picture').count();
+  const caption = () => session.page.textContent('#line-picture figcaption');
   await typeCycle(session, ['y'], ['1', '5', '3', '9']);
   await waitForCaption(session, 'y = 2.00x  + 3.000');
   await session.answer('y', asked(texts.formQuestion));
-  assert.equal(await count(), 0, 'the clear takes the picture away');
+  assert.equal(await count(), 1, 'the clear leaves the picture');
 
   await typeCycle(session, ['p', 'n'], ['2', '1', '2', '7']);
   await waitForCaption(session, 'x = 2.00');
   await session.answer('x', asked(texts.formQuestion));
-  assert.equal(await count(), 0, 'a cycle without an equation shows no picture');
   await typeCycle(session, ['x'], []);
-  assert.equal(await count(), 0);
+  assert.equal(await count(), 1, 'a cycle without an equation keeps the one before');
+  assert.equal((await caption()).trim(), 'x = 2.00');
   await session.answer('y', asked(texts.formQuestion));
   await typeCycle(session, ['y'], ['0', '4', '2', '0']);
   await waitForCaption(session, 'y = -2.00x  + 4.000');

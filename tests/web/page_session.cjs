@@ -169,7 +169,9 @@ class PageSession {
   }
 
   async waitForEnd() {
-    await this.page.waitForSelector('#restart:not([hidden])', { timeout: patience_milliseconds });
+    // "Start again" stands there all along; the end is its message.
+    await this.page.waitForFunction(() => document.getElementById('end-message').textContent !== '', null,
+      { timeout: patience_milliseconds });
     return this.endMessage();
   }
 }

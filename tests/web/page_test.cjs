@@ -63,7 +63,7 @@ test('a whole slope-intercept cycle, the clear on try-again, the end and a resta
   await session.type('bye');
   await expectScreen(session, [texts.credits, 'bye']);
   await session.press('Enter');
-  assert.equal(await session.waitForEnd(), 'The program has ended with exit code 0.');
+  assert.equal(await session.waitForEnd(), 'The exit code is 0.');
 
   await session.page.click('#restart');
   await session.waitForRow(asked(texts.formQuestion));
@@ -163,7 +163,7 @@ test('a narrow, short window: the wrap at the right edge and the scroll at the b
 // backtrace lines (one for a stop in the dialogue itself) and an empty line
 // follow.
 async function expectStop(session, typedRow, number, backtraceLines = 1) {
-  assert.equal(await session.waitForEnd(), `The program has ended with exit code ${number}.`);
+  assert.equal(await session.waitForEnd(), `The exit code is ${number}.`);
   const rows = await session.screen();
   const at = rows.indexOf(typedRow);
   assert.ok(at >= 0, rows.join('\n'));

@@ -50,7 +50,7 @@ set_tests_properties(page_midrun_in_chromium PROPERTIES TIMEOUT 300
 # The page as a class meets it: the window sizes of its devices (with a
 # screenshot of each in build-web/screenshots), the ways in by keys, touch
 # and other input, and how it looks and reads (axe-core, themes, print).
-foreach(name IN ITEMS layout input looks memory)
+foreach(name IN ITEMS layout input input_timing run_work looks memory)
   add_test(NAME page_${name}_in_chromium
            COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_${name}_test.cjs)
   set_tests_properties(page_${name}_in_chromium PROPERTIES TIMEOUT 600
@@ -84,3 +84,9 @@ add_test(NAME page_touch_keys_in_chromium
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_touch_keys_test.cjs)
 set_tests_properties(page_touch_keys_in_chromium PROPERTIES TIMEOUT 300
   ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE}")
+
+# The page's words measured for a class: the help and each end sentence by
+# a readability formula; no browser.
+add_test(NAME page_words
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_words_test.cjs)
+set_tests_properties(page_words PROPERTIES TIMEOUT 60)

@@ -16,6 +16,7 @@
 #include "console/vt/line_entry.hpp"
 #include "console/vt/terminal_io.hpp"
 #include "console/web/page_input.hpp"
+#include "console/web/page_number_note.hpp"
 #include "console/web/page_picture.hpp"
 #include "console/web/page_terminal.hpp"
 #include "streams/text_stream.hpp"
@@ -107,7 +108,7 @@ ConsoleBinding bind_page() {
     const Window window = window_now();
     page_screen = TerminalScreen(window, cursor_now(window, {window.left, window.top}), page_takes_utf8);
     open_standard_streams(open_on_page);
-    return {clear_page_screen, release_page, picture_line_in_page};
+    return {clear_page_screen, release_page, picture_line_in_page, tell_page_number_taken};
 }
 
 }  // namespace quorvane::console::web
