@@ -14,11 +14,7 @@ const path = require('node:path');
 const { chromium } = require('playwright-core');
 const { chromiumPath, launchBrowser, serveFolder, PageSession } = require('./page_session.cjs');
 const { texts, asked } = require('./dialogue_texts.cjs');
-const { placeProgram, writeServiceWorker } = require('../../web/build/offline_site.cjs');
-
-const build = path.join(__dirname, '../../build-web');
-const site = process.env.QUORVANE_SITE || path.join(build, 'site');
-const pageProgram = process.env.QUORVANE_PAGE_PROGRAM || path.join(build, 'page-program');
+const { site, secondBuild } = require('./site_builds.cjs');
 
 const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
 
@@ -26,23 +22,6 @@ let browser;
 let scratch;
 let second;
 let torn;
-
-// The second build: the same site with one changed banner byte in the
-// program, then its .js and its worker made anew by the build's own step.
-function secondBuild(folder) {
-  fs.cpSync(site, folder, { recursive: true });
-  const program = path.join(folder, '.program');
-  fs.mkdirSync(program);
-  fs.copyFileSync(path.join(pageProgram, 'quorvane.js'), path.join(program, 'quorvane.js'));
-  const wasm = fs.readFileSync(path.join(pageProgram, 'quorvane.wasm'));
-  const at = wasm.indexOf('Version Alpha');
-  assert.ok(at > 0);
-  wasm.write('Version Omega', at, 'latin1');
-  fs.writeFileSync(path.join(program, 'quorvane.wasm'), wasm);
-  placeProgram(program, folder);
-  fs.rmSync(program, { recursive: true });
-  writeServiceWorker(folder);
-}
 
 before(async () => {
   browser = await launchBrowser();
@@ -174,8 +153,12 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   // The visit's own look for a new worker may have met the host still
   // half-way; asking again is what a later visit does.
   await until(async () => {
-    const names = await page.evaluate(() => caches.keys());
-    if (names.length === 1 && names[0] !== firstCache) return true;
+    const inCharge = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return !registration.installing && !registration.waiting && registration.active.state === 'activated' &&
+        (await caches.keys()).length === 2;
+    });
+    if (inCharge) return true;
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
       .catch(() => {});
     return false;
@@ -185,15 +168,17 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   await aWholeCycle(session);
 
   // A page of the first build still loading now asks for the first
-  // build's module: the worker has it no more, and the host has only the
-  // second, so the answer is a refusal, never the other build's bytes.
-  const firstRevision = digest(fs.readFileSync(path.join(site, 'quorvane.wasm')));
-  const secondRevision = digest(fs.readFileSync(path.join(second, 'quorvane.wasm')));
+  // build's module: the worker keeps the build before its own, so it is
+  // answered whole. A build older than that, which the worker has no more
+  // and the host has not, is refused, never given the other build's bytes.
+  const revisionIn = (folder) => digest(fs.readFileSync(path.join(folder, 'quorvane.wasm')));
   const asked = (revision) => page.evaluate((wanted) => fetch(`quorvane.wasm?revision=${wanted}`)
     .then(async (response) => ({ status: response.status, length: (await response.arrayBuffer()).byteLength })),
   revision);
-  assert.equal((await asked(firstRevision)).status, 409);
-  assert.deepEqual(await asked(secondRevision), { status: 200, length: fs.statSync(path.join(second, 'quorvane.wasm')).size });
+  const sizeIn = (folder) => fs.statSync(path.join(folder, 'quorvane.wasm')).size;
+  assert.deepEqual(await asked(revisionIn(site)), { status: 200, length: sizeIn(site) });
+  assert.deepEqual(await asked(revisionIn(second)), { status: 200, length: sizeIn(second) });
+  assert.equal((await asked('0'.repeat(64))).status, 409);
 
   const builds = await loads();
   assert.equal(builds.length, 4);
