@@ -186,6 +186,98 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   assert.deepEqual(builds.map((load) => load['quorvane.js']), ['first', 'first', 'first', 'second']);
 });
 
+// The build each file's bytes come from, for every file of the builds
+// given by name; a file the same in several is 'any'.
+function buildsOfFiles(folders) {
+  const builds = {};
+  for (const [name, folder] of Object.entries(folders)) {
+    for (const file of fs.readdirSync(folder)) {
+      const revision = digest(fs.readFileSync(path.join(folder, file)));
+      builds[revision] = revision in builds && builds[revision] !== name ? 'any' : name;
+    }
+  }
+  return builds;
+}
+
+const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+test('20 tabs opened at random times while a newer build takes over: each loads one whole build', async (t) => {
+  // A second build whose page files differ too, so that a page mixing the
+  // builds' files shows it.
+  const next = secondBuild(path.join(scratch, 'next'), ['end_words.js', 'page.js', 'page.css']);
+  const buildOf = buildsOfFiles({ first: site, second: next });
+  const server = await serveFolder(site);
+  t.after(() => server.close());
+  const context = await browser.newContext();
+  t.after(() => context.close());
+
+  async function tab() {
+    const page = await context.newPage();
+    const bodies = [];
+    page.on('response', (response) => {
+      if (new URL(response.url()).pathname === '/service-worker.js') return;
+      bodies.push(response.body().then((body) => buildOf[digest(body)] || 'neither', () => 'no body'));
+    });
+    const failed = [];
+    page.on('requestfailed', (request) => failed.push(`${request.url()}: ${request.failure().errorText}`));
+    page.on('response', (response) => { if (!response.ok()) failed.push(`${response.url()}: ${response.status()}`); });
+    page.on('pageerror', (error) => failed.push(String(error)));
+    const pending = new Set();
+    page.on('request', (request) => pending.add(request));
+    page.on('requestfinished', (request) => pending.delete(request));
+    page.on('requestfailed', (request) => pending.delete(request));
+    const started = Date.now();
+    await page.goto(server.url, { timeout: 40000 }).catch((error) => {
+      throw new Error(`${error.message}\nnever answered: ${[...pending].map((request) => request.url()).join(', ')}\n${failed.join('\n')}`);
+    });
+    // Twenty pages starting their programs at once on a machine of two
+    // cores take longer than one does; a hung page never gets there.
+    await page.waitForFunction((question) => {
+      const terminal = window.quorvaneTerminal;
+      const buffer = terminal && terminal.buffer.active;
+      for (let row = 0; buffer && row < terminal.rows; row++) {
+        if (buffer.getLine(buffer.baseY + row).translateToString(true).startsWith(question)) return true;
+      }
+      return false;
+    }, asked(texts.formQuestion), { timeout: 40000, polling: 50 }).catch((error) => {
+      throw new Error(`${error.message}\n${failed.join('\n')}`);
+    });
+    const took = Date.now() - started;
+    const screen = await new PageSession(page).screen();
+    const builds = [...new Set(await Promise.all(bodies))].filter((build) => build !== 'any');
+    await page.close();
+    return { builds, banner: screen.includes('Version Omega 1.0.1') ? 'second' : 'first', took };
+  }
+
+  const visit = await PageSession.openIn(context, server.url);
+  await opened(visit);
+  await workerInCharge(visit.page);
+  const usual = (await tab()).took;
+
+  // The visit finds the next build's worker, which installs while tabs
+  // open, and takes over when the visit alone is open, or else once every
+  // page has closed.
+  server.serve(next);
+  await visit.page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+  // Four at a time, each after a pause of its own: twenty pages starting
+  // their programs at once would only measure the machine.
+  const lanes = await Promise.all(Array.from({ length: 4 }, async () => {
+    const opened = [];
+    for (let count = 0; count < 5; count++) {
+      await pause(Math.random() * 500);
+      opened.push(await tab());
+    }
+    return opened;
+  }));
+  const tabs = lanes.flat();
+  for (const opened of tabs) assert.deepEqual(opened.builds, [opened.banner], JSON.stringify(tabs));
+  const slowest = Math.max(...tabs.map((opened) => opened.took));
+  console.log(`a usual load ${usual} ms; the 20 tabs ${tabs.map((opened) => `${opened.banner} ${opened.took}`).join(', ')} ms`);
+  assert.ok(slowest < Math.max(8 * usual, 20000), `the slowest tab took ${slowest} ms, a usual load ${usual} ms`);
+  await visit.close();
+  await until(async () => (await tab()).banner === 'second');
+});
+
 function pngSize(bytes) {
   assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG');
   return `${bytes.readUInt32BE(16)}x${bytes.readUInt32BE(20)}`;
