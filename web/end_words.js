@@ -1,8 +1,6 @@
 // What each way the program can end means, in a student's words, shown
 // under the terminal beside "The program has ended with exit code N.".
-'use strict';
-
-(function () {
+export const endWords = (function () {
   const numberForms =
     'It reads numbers written like 3, -2.5, .125 or 1e-3: a sign if you need one, digits with a point, ' +
     'and an exponent after e. Fractions such as 1/2, commas such as 2,5 and spaces inside a number are not read.';
@@ -17,6 +15,6 @@
   };
 
   // The sentence for an exit code, or one that says the end was not planned.
-  window.endWords = (code) => words[code] ??
+  return (code) => words[code] ??
     'The program stopped with an error it reports in the terminal above. Start again to go on.';
 })();

@@ -22,9 +22,7 @@
 // The coordinates' labels and the caption are texts the program itself
 // rendered; nothing here formats a coordinate.
 
-'use strict';
-
-(function () {
+export const createLinePicture = (function () {
   const SVG_NS = 'http://www.w3.org/2000/svg';
 
   const WIDTH = 480;
@@ -593,5 +591,5 @@
     };
   }
 
-  window.createLinePicture = createLinePicture;
+  return createLinePicture;
 })();

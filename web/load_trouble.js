@@ -2,7 +2,7 @@
 // happened and what to do, in the alert above the terminal. (With scripts
 // turned off the page's <noscript> says it.) Every failure on the way to a
 // running program comes here (program_loader.js, program_instance.js).
-'use strict';
+import { quorvaneLoadTrouble, quorvaneProgramModule } from './program.js';
 
 (function () {
   const singleFile = 'Or use quorvane.html, the whole page in one file (ask whoever gave you this page for it). ' +
@@ -43,7 +43,9 @@
     trouble.hidden = false;
   }
 
-  if (typeof quorvaneLoadTrouble === 'undefined' || typeof Terminal === 'undefined') {
+  // The program's script did not run, or the page's did not open its
+  // terminal.
+  if (typeof quorvaneLoadTrouble === 'undefined' || !document.querySelector('#terminal .xterm')) {
     show('script');
     return;
   }

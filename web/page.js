@@ -3,7 +3,12 @@
 // size and resizes; the picture of the line beside it with its tools; and
 // the program's end shown below it in plain words, with a button that starts
 // it again in a cleared terminal.
-'use strict';
+import { Terminal } from '@xterm/xterm';
+import { FitAddon } from '@xterm/addon-fit';
+import { endWords } from './end_words.js';
+import { createLinePicture } from './line_picture.js';
+import { pageKeys } from './page_keys.js';
+import { createQuorvane } from './program.js';
 
 (function () {
   const themes = {
@@ -22,7 +27,7 @@
     scrollback: 1000,
     theme: themeNow(),
   });
-  const fit = new FitAddon.FitAddon();
+  const fit = new FitAddon();
   terminal.loadAddon(fit);
   const terminalBox = document.getElementById('terminal');
   terminal.open(terminalBox);

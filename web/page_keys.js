@@ -11,9 +11,7 @@
 // - a row of keys for touch screens types what the program reads and the
 //   editing keys, with the phone's number keys offered where a number is
 //   asked for.
-'use strict';
-
-(function () {
+export const pageKeys = (function () {
   const isMac = /Mac|iPhone|iPad/.test(navigator.platform || '');
 
   // Copies the text by the clipboard service where the page may use it, and
@@ -180,7 +178,7 @@
     };
   }
 
-  window.pageKeys = {
+  return {
     copyText,
     // Sets the terminal's keys up; gives what the page calls after each
     // write of the program, to follow what it asks for.

@@ -10,7 +10,7 @@
 // site's one open page, so the next visit opens the new build; with other
 // pages open it waits until they close, so that none is left with files
 // of two builds.
-'use strict';
+import { quorvaneProgramModule } from './program.js';
 
 (function () {
   if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) return;

@@ -19,7 +19,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { launchBrowser, serveFolder } = require('../../tests/web/page_session.cjs');
+const { launchBrowser, serveFolder, workerInCharge } = require('../../tests/web/page_session.cjs');
 const { texts, asked } = require('../../tests/web/dialogue_texts.cjs');
 const { writeServiceWorker } = require('../../web/build/offline_site.cjs');
 const { singleFile } = require('../../web/build/single_file.cjs');
@@ -91,15 +91,7 @@ async function offlineVisit(browser, url) {
   try {
     const visit = await context.newPage();
     await toBanner(visit, url);
-    await visit.evaluate(async () => {
-      const registration = await navigator.serviceWorker.ready;
-      const active = registration.active;
-      if (active.state !== 'activated') {
-        await new Promise((resolve) => active.addEventListener('statechange', () => {
-          if (active.state === 'activated') resolve();
-        }));
-      }
-    });
+    await workerInCharge(visit);
     await visit.close();
     await context.setOffline(true);
     return await toBanner(await context.newPage(), url);

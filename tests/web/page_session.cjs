@@ -215,4 +215,20 @@ function siteInBrowser() {
   return { openedPage, openedOn, siteUrl: () => server.url };
 }
 
-module.exports = { chromiumPath, launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed };
+// Waits until the page's service worker is active and in charge of the
+// site, so that a visit after it can open offline; gives the names of the
+// caches it keeps.
+async function workerInCharge(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.ready;
+    const active = registration.active;
+    if (active.state !== 'activated') {
+      await new Promise((resolve) => active.addEventListener('statechange', () => {
+        if (active.state === 'activated') resolve();
+      }));
+    }
+    return caches.keys();
+  });
+}
+
+module.exports = { chromiumPath, launchBrowser, serveFolder, PageSession, siteInBrowser, trimmed, workerInCharge };

@@ -23,7 +23,7 @@ function programWithVersion(wasm, version) {
 }
 
 // A second build in `folder`: the banner says "Version Omega"; each file
-// of `touched` (page files such as end_words.js) gets a comment of its own,
+// of `touched` (page files such as page.js) gets a comment of its own,
 // so that a page mixing the two builds' files shows it.
 function secondBuild(folder, touched = []) {
   fs.cpSync(site, folder, { recursive: true });

@@ -12,7 +12,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
-const { chromiumPath, launchBrowser, serveFolder, PageSession } = require('./page_session.cjs');
+const { chromiumPath, launchBrowser, serveFolder, PageSession, workerInCharge } = require('./page_session.cjs');
 const { texts, asked } = require('./dialogue_texts.cjs');
 const { site, secondBuild } = require('./site_builds.cjs');
 
@@ -59,19 +59,6 @@ function watchLoads(page) {
   });
   return async () => Promise.all(loads.map(async (load) => ({
     'quorvane.js': await load['quorvane.js'], 'quorvane.wasm': await load['quorvane.wasm'] })));
-}
-
-async function workerInCharge(page) {
-  return page.evaluate(async () => {
-    const registration = await navigator.serviceWorker.ready;
-    const active = registration.active;
-    if (active.state !== 'activated') {
-      await new Promise((resolve) => active.addEventListener('statechange', () => {
-        if (active.state === 'activated') resolve();
-      }));
-    }
-    return caches.keys();
-  });
 }
 
 async function until(condition) {
@@ -204,7 +191,7 @@ const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, mil
 test('20 tabs opened at random times while a newer build takes over: each loads one whole build', async (t) => {
   // A second build whose page files differ too, so that a page mixing the
   // builds' files shows it.
-  const next = secondBuild(path.join(scratch, 'next'), ['end_words.js', 'page.js', 'page.css']);
+  const next = secondBuild(path.join(scratch, 'next'), ['page.js', 'load_trouble.js', 'page.css']);
   const buildOf = buildsOfFiles({ first: site, second: next });
   const server = await serveFolder(site);
   t.after(() => server.close());
