@@ -189,14 +189,21 @@ test('the page in one file, served over HTTP, runs and asks for no service worke
   const folder = path.join(scratch, 'one-file');
   fs.mkdirSync(folder);
   fs.copyFileSync(singleFile, path.join(folder, 'index.html'));
-  const server = await serveFolder(folder);
+  // What the host is asked for, the browser's own requests (a service
+  // worker's script) among them.
+  const hostAsked = [];
+  const server = await serveFolder(folder, (wanted) => {
+    hostAsked.push(wanted);
+    return false;
+  });
   t.after(() => server.close());
   const session = await PageSession.openIn(browser, server.url);
   t.after(() => session.close());
   await session.waitForRow(asked(texts.formQuestion));
   await session.page.waitForLoadState('load');
   // The site's worker is registered a moment after the load.
-  await session.page.waitForTimeout(500);
+  await session.page.waitForTimeout(1500);
+  assert.deepEqual(hostAsked, ['/']);
   assert.deepEqual(session.requested.filter((url) => !url.startsWith('data:')), [server.url]);
   assert.equal(await session.page.evaluate(() => navigator.serviceWorker.getRegistration()), undefined);
 });
