@@ -1,69 +1,163 @@
-// The program's WebAssembly module, fetched and compiled once a page: the
-// fetch starts the moment this file runs, and the compile goes on beside
-// the terminal's set-up instead of after it. Every run of the program, each
-// "Start again" too, is an instance of this one module (program_instance.js),
-// so a page that has started never fetches the module again: a newer build
-// of the site put in place meanwhile cannot be paired with this .js.
+// The program's WebAssembly module, fetched, checked and compiled once a
+// page: the fetch starts the moment this file runs, and the compile goes on
+// beside the terminal's set-up instead of after it. Every run of the
+// program, each "Start again" too, is an instance of this one module
+// (program_instance.js), so a page that has started never fetches the
+// module again.
 //
 // Where the bytes come from:
-// - the page in one file holds them, base64, in the element #quorvane-wasm;
-//   a data: URL gives them to the same streaming compile;
-// - the site's quorvane.wasm, asked for under its revision (filled in by
+// - the page in one file holds them gzipped, base64, in the element
+//   #quorvane-wasm; a data: URL turns the text into bytes and the
+//   browser's own DecompressionStream inflates them;
+// - the site's quorvane.wasm, asked for under its revision (written in by
 //   the build, build/offline_site.cjs): an HTTP cache cannot hand this .js
 //   another build's module, and the service worker answers only with the
 //   bytes of that revision.
 //
-// A failure is a rejection whose `kind` says what stopped it, for the words
-// the page shows (load_trouble.js): 'folder' (the site opened from a folder,
-// where the browser lets no page read a file beside it), 'unreachable' (no
-// answer, or an error status), 'no-webassembly' (the browser runs none) and
-// 'refused' (a setting or a policy forbids compiling it), 'broken' (the
-// bytes are not a module) and 'updated' (a newer build came in as the page
-// loaded).
+// Whatever their road, the bytes are compiled only when their SHA-256 is
+// the revision this script names: a module of another build, a damaged one
+// or another program's is never run. The digest is the browser's own where
+// it has one (crypto.subtle, in secure contexts), else sha256.js's.
+//
+// A failure is told to quorvaneLoadTrouble with a `kind` that says what
+// stopped it, for the words the page shows (load_trouble.js): 'folder' (the
+// site opened from a folder, where the browser lets no page read a file
+// beside it), 'unreachable' (no answer, or an error status), 'interrupted'
+// (the connection broke while the module came), 'updated' (the module is a
+// whole one of another build: the host is being updated), 'broken' (the
+// bytes are not a whole module of this program), 'no-webassembly' and
+// 'old-browser' (the browser runs none, or cannot inflate the one file's),
+// 'refused' (a setting or a policy forbids compiling it) and 'start' (the
+// module compiled, but its instance or its start failed).
+var quorvaneLoadTrouble = (function () {
+  var listeners = [];
+  var told = [];
+  return {
+    tell: function (failure) {
+      told.push(failure);
+      listeners.forEach(function (listener) { listener(failure); });
+    },
+    // The listener hears every failure, those before it came too.
+    listen: function (listener) {
+      listeners.push(listener);
+      told.forEach(listener);
+    },
+  };
+})();
+
 var quorvaneProgramModule = (function () {
+  var revision = '@QUORVANE_WASM_REVISION@';
+  // A host caught between two builds is given this long to finish before
+  // the page asks for the module once more.
+  var retryMilliseconds = 4000;
+  // The end of a module placed by the build: a custom section (id 0, its
+  // length in one byte) named "quorvane build", then the SHA-256 of every
+  // byte before the section.
+  var buildMarkName = 'quorvane build';
+  var buildMarkLength = 2 + 1 + buildMarkName.length + 32;
+
   function failure(kind, cause) {
     var error = new Error('quorvane.wasm: ' + kind + (cause ? ' (' + cause + ')' : ''));
     error.kind = kind;
     return error;
   }
-  if (typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function') {
-    return Promise.reject(failure('no-webassembly'));
-  }
-  var embedded = document.getElementById('quorvane-wasm');
-  var source = embedded
-    ? 'data:application/wasm;base64,' + embedded.textContent.replace(/\s+/g, '')
-    : new URL('quorvane.wasm?revision=@QUORVANE_WASM_REVISION@', document.currentScript.src).href;
-  var fromFolder = !embedded && location.protocol === 'file:';
 
-  function compile(response) {
-    // The service worker's answer when the site took a newer build while
-    // this page was still loading the one before.
-    if (response.status === 409) throw failure('updated');
-    if (!response.ok) throw failure(fromFolder ? 'folder' : 'unreachable', 'status ' + response.status);
-    // The streaming compile takes only the WebAssembly content type; a host
-    // that sends another still gets the program, compiled from the whole.
-    var type = response.headers.get('Content-Type') || '';
-    if (typeof WebAssembly.compileStreaming === 'function' && /^application\/wasm\b/.test(type)) {
-      return WebAssembly.compileStreaming(response);
+  function hex(buffer) {
+    return Array.from(new Uint8Array(buffer), function (byte) { return byte.toString(16).padStart(2, '0'); }).join('');
+  }
+  var subtle = typeof crypto === 'object' && crypto.subtle;
+  function digestOf(bytes) {
+    if (subtle) return subtle.digest('SHA-256', bytes).then(hex);
+    return Promise.resolve(quorvaneSha256(bytes));
+  }
+
+  // Bytes whose revision is not this script's: a whole module of this
+  // program (the mark at its end holds the digest of the rest) is another
+  // build's; anything else is damaged, cut or not this program's.
+  function kindOfStranger(bytes) {
+    var start = bytes.length - buildMarkLength;
+    if (start < 8 || bytes[start] !== 0 || bytes[start + 1] !== buildMarkLength - 2 ||
+        bytes[start + 2] !== buildMarkName.length) {
+      return Promise.resolve('broken');
     }
-    return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+    var name = String.fromCharCode.apply(null, bytes.subarray(start + 3, start + 3 + buildMarkName.length));
+    if (name !== buildMarkName) return Promise.resolve('broken');
+    return digestOf(bytes.subarray(0, start)).then(function (digest) {
+      return digest === hex(bytes.subarray(bytes.length - 32)) ? 'updated' : 'broken';
+    });
   }
 
-  var module = fetch(source, { credentials: 'same-origin' })
-    .catch(function (reason) { throw failure(fromFolder ? 'folder' : 'unreachable', reason); })
-    .then(compile)
-    .then(function (compiled) {
-      // For the start-up measurements (bench/web/startup.cjs).
-      performance.mark('quorvane module compiled');
-      return compiled;
-    })
-    .catch(function (reason) {
-      if (reason && reason.kind) throw reason;
-      var refused = /refused|unsafe-eval|content security policy|disallowed/i.test(String(reason));
-      throw failure(refused || !(reason instanceof WebAssembly.CompileError) ? 'refused' : 'broken', reason);
+  function checked(bytes) {
+    return digestOf(bytes).then(function (digest) {
+      if (digest === revision) return bytes;
+      return kindOfStranger(bytes).then(function (kind) { throw failure(kind, 'SHA-256 ' + digest); });
     });
-  // Whoever waits on the module sees a failure; the page as a whole does not
-  // count it as unhandled twice.
-  module.catch(function () {});
+  }
+
+  // A body that stops before its end (the connection cut, whatever length
+  // was announced) is the network's failure, not the module's.
+  function whole(response) {
+    return response.arrayBuffer().then(function (buffer) { return new Uint8Array(buffer); },
+      function (reason) { throw failure('interrupted', reason); });
+  }
+
+  var embedded = document.getElementById('quorvane-wasm');
+  var fromFolder = !embedded && location.protocol === 'file:';
+  var served = embedded ? null
+    : new URL('quorvane.wasm?revision=' + revision, document.currentScript.src).href;
+
+  function embeddedBytes() {
+    if (typeof DecompressionStream !== 'function') return Promise.reject(failure('old-browser'));
+    return fetch('data:application/octet-stream;base64,' + embedded.textContent.replace(/\s+/g, ''))
+      .then(function (response) {
+        return whole(new Response(response.body.pipeThrough(new DecompressionStream('gzip'))));
+      })
+      .catch(function (reason) { throw reason && reason.kind === 'interrupted' ? failure('broken', reason) : reason; });
+  }
+
+  function servedBytes(cacheMode) {
+    return fetch(served, { credentials: 'same-origin', cache: cacheMode })
+      .catch(function (reason) { throw failure(fromFolder ? 'folder' : 'unreachable', reason); })
+      .then(function (response) {
+        // The service worker's answer when the site took a newer build
+        // while this page was still loading the one before.
+        if (response.status === 409) throw failure('updated', 'status 409');
+        if (!response.ok) throw failure(fromFolder ? 'folder' : 'unreachable', 'status ' + response.status);
+        return whole(response);
+      });
+  }
+
+  // A host being updated may hold the other build's module for a moment
+  // only: the page asks once more, past any cache, before it gives up.
+  function servedChecked() {
+    return servedBytes('default').then(checked).catch(function (first) {
+      if (first.kind !== 'updated') throw first;
+      quorvaneLoadTrouble.tell(failure('updating', first.message));
+      return new Promise(function (resolve) { setTimeout(resolve, retryMilliseconds); })
+        .then(function () { return servedBytes('reload'); })
+        .then(checked);
+    });
+  }
+
+  function compiled(bytes) {
+    return WebAssembly.compile(bytes).catch(function (reason) {
+      // The bytes are this page's own, so a compile that fails is the
+      // browser's refusal (a content security policy, a setting).
+      throw failure('refused', reason);
+    });
+  }
+
+  var module = typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function'
+    ? Promise.reject(failure('no-webassembly'))
+    : (embedded ? embeddedBytes().then(checked) : servedChecked())
+      .then(compiled)
+      .then(function (compiled) {
+        // For the start-up measurements (bench/web/startup.cjs).
+        performance.mark('quorvane module compiled');
+        return compiled;
+      });
+  module.catch(function (reason) {
+    quorvaneLoadTrouble.tell(reason && reason.kind ? reason : failure('start', reason));
+  });
   return module;
 })();

@@ -12,8 +12,9 @@
 //   a revision this build has not got (a page of the build before, still
 //   loading as this one takes over) from the cache of the build that has
 //   it, else from the network only when the bytes are that revision's.
-// - It takes over from the build before when a page asks it to
-//   (worker_registration.js), and then drops the other builds' caches.
+// - It takes over from the build before when the site's one open page
+//   asks it to (worker_registration.js), and then drops the caches of the
+//   builds older than that one.
 'use strict';
 
 // Filled in by the build (build/offline_site.cjs): each file's path in the
@@ -59,13 +60,27 @@ async function fetchWhole() {
 
 self.addEventListener('install', (event) => event.waitUntil(fetchWhole()));
 
+// A page that has its program asks this worker to take over; it does so
+// only when that page is the site's one window. While other pages are
+// open one of them may be loading, and a page whose files began with one
+// build must end with it: the browser hands over by itself once they close.
 self.addEventListener('message', (event) => {
-  if (event.data === 'take over') self.skipWaiting();
+  if (event.data !== 'take over') return;
+  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((windows) => {
+    if (windows.length <= 1) return self.skipWaiting();
+    return undefined;
+  }));
 });
 
+// The build before this one keeps its cache: a page of it may still be
+// loading (its index.html names every file under that build's revision),
+// and is answered whole from there. Builds older than that go.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys().then((names) =>
-    Promise.all(names.filter((name) => name !== cacheName).map((name) => caches.delete(name)))));
+  event.waitUntil(caches.keys().then((names) => {
+    // The names come in the order the caches were made.
+    const others = names.filter((name) => name !== cacheName);
+    return Promise.all(others.slice(0, -1).map((name) => caches.delete(name)));
+  }));
 });
 
 // The file of the site a request names: the start page for the folder

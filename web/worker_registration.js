@@ -4,10 +4,12 @@
 // loaded: nothing of it stands before the first display.
 //
 // A newer build found on a visit is fetched whole by its own worker, which
-// then waits. This page hands over to it as soon as its own program is
+// then waits. This page asks it to take over as soon as its own program is
 // compiled: from then on it needs nothing more from its site (a restart is
-// an instance of the module it has), so the next visit opens the new build
-// and no page is ever left with a .js of one build and a .wasm of another.
+// an instance of the module it has). The worker does when this is the
+// site's one open page, so the next visit opens the new build; with other
+// pages open it waits until they close, so that none is left with files
+// of two builds.
 import { quorvaneProgramModule } from './program.js';
 
 (function () {

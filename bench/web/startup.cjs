@@ -39,7 +39,7 @@ function floorSite(folder) {
   if (page.split(start).length !== 2) throw new Error(`page.js does not start the program with ${start}`);
   const worker = fs.readFileSync(path.join(__dirname, 'floor_worker_registration.js'), 'utf8');
   fs.writeFileSync(path.join(folder, 'page.js'), `${page.replace(start, `terminal.write(${JSON.stringify(banner)});`)}\n${worker}`);
-  const programScripts = /<script src="(quorvane|load_trouble|worker_registration)\.js"[^>]*><\/script>\n/g;
+  const programScripts = /<script src="(quorvane|load_trouble|worker_registration)\.js(\?revision=\w+)?"[^>]*><\/script>\n/g;
   fs.writeFileSync(path.join(folder, 'index.html'),
                    fs.readFileSync(path.join(folder, 'index.html'), 'utf8').replace(programScripts, ''));
   for (const name of ['quorvane.js', 'load_trouble.js', 'worker_registration.js']) fs.rmSync(path.join(folder, name));

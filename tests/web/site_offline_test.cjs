@@ -14,11 +14,7 @@ const path = require('node:path');
 const { chromium } = require('playwright-core');
 const { chromiumPath, launchBrowser, serveFolder, PageSession, workerInCharge } = require('./page_session.cjs');
 const { texts, asked } = require('./dialogue_texts.cjs');
-const { placeProgram, writeServiceWorker } = require('../../web/build/offline_site.cjs');
-
-const build = path.join(__dirname, '../../build-web');
-const site = process.env.QUORVANE_SITE || path.join(build, 'site');
-const pageProgram = process.env.QUORVANE_PAGE_PROGRAM || path.join(build, 'page-program');
+const { site, secondBuild } = require('./site_builds.cjs');
 
 const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex');
 
@@ -26,23 +22,6 @@ let browser;
 let scratch;
 let second;
 let torn;
-
-// The second build: the same site with one changed banner byte in the
-// program, then its .js and its worker made anew by the build's own step.
-function secondBuild(folder) {
-  fs.cpSync(site, folder, { recursive: true });
-  const program = path.join(folder, '.program');
-  fs.mkdirSync(program);
-  fs.copyFileSync(path.join(pageProgram, 'quorvane.js'), path.join(program, 'quorvane.js'));
-  const wasm = fs.readFileSync(path.join(pageProgram, 'quorvane.wasm'));
-  const at = wasm.indexOf('Version Alpha');
-  assert.ok(at > 0);
-  wasm.write('Version Omega', at, 'latin1');
-  fs.writeFileSync(path.join(program, 'quorvane.wasm'), wasm);
-  placeProgram(program, folder);
-  fs.rmSync(program, { recursive: true });
-  writeServiceWorker(folder);
-}
 
 before(async () => {
   browser = await launchBrowser();
@@ -161,8 +140,12 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   // The visit's own look for a new worker may have met the host still
   // half-way; asking again is what a later visit does.
   await until(async () => {
-    const names = await page.evaluate(() => caches.keys());
-    if (names.length === 1 && names[0] !== firstCache) return true;
+    const inCharge = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return !registration.installing && !registration.waiting && registration.active.state === 'activated' &&
+        (await caches.keys()).length === 2;
+    });
+    if (inCharge) return true;
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
       .catch(() => {});
     return false;
@@ -172,20 +155,114 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   await aWholeCycle(session);
 
   // A page of the first build still loading now asks for the first
-  // build's module: the worker has it no more, and the host has only the
-  // second, so the answer is a refusal, never the other build's bytes.
-  const firstRevision = digest(fs.readFileSync(path.join(site, 'quorvane.wasm')));
-  const secondRevision = digest(fs.readFileSync(path.join(second, 'quorvane.wasm')));
+  // build's module: the worker keeps the build before its own, so it is
+  // answered whole. A build older than that, which the worker has no more
+  // and the host has not, is refused, never given the other build's bytes.
+  const revisionIn = (folder) => digest(fs.readFileSync(path.join(folder, 'quorvane.wasm')));
   const asked = (revision) => page.evaluate((wanted) => fetch(`quorvane.wasm?revision=${wanted}`)
     .then(async (response) => ({ status: response.status, length: (await response.arrayBuffer()).byteLength })),
   revision);
-  assert.equal((await asked(firstRevision)).status, 409);
-  assert.deepEqual(await asked(secondRevision), { status: 200, length: fs.statSync(path.join(second, 'quorvane.wasm')).size });
+  const sizeIn = (folder) => fs.statSync(path.join(folder, 'quorvane.wasm')).size;
+  assert.deepEqual(await asked(revisionIn(site)), { status: 200, length: sizeIn(site) });
+  assert.deepEqual(await asked(revisionIn(second)), { status: 200, length: sizeIn(second) });
+  assert.equal((await asked('0'.repeat(64))).status, 409);
 
   const builds = await loads();
   assert.equal(builds.length, 4);
   for (const load of builds) assert.equal(load['quorvane.js'], load['quorvane.wasm'], JSON.stringify(builds));
   assert.deepEqual(builds.map((load) => load['quorvane.js']), ['first', 'first', 'first', 'second']);
+});
+
+// The build each file's bytes come from, for every file of the builds
+// given by name; a file the same in several is 'any'.
+function buildsOfFiles(folders) {
+  const builds = {};
+  for (const [name, folder] of Object.entries(folders)) {
+    for (const file of fs.readdirSync(folder)) {
+      const revision = digest(fs.readFileSync(path.join(folder, file)));
+      builds[revision] = revision in builds && builds[revision] !== name ? 'any' : name;
+    }
+  }
+  return builds;
+}
+
+const pause = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+test('20 tabs opened at random times while a newer build takes over: each loads one whole build', async (t) => {
+  // A second build whose page files differ too, so that a page mixing the
+  // builds' files shows it.
+  const next = secondBuild(path.join(scratch, 'next'), ['page.js', 'load_trouble.js', 'page.css']);
+  const buildOf = buildsOfFiles({ first: site, second: next });
+  const server = await serveFolder(site);
+  t.after(() => server.close());
+  const context = await browser.newContext();
+  t.after(() => context.close());
+
+  async function tab() {
+    const page = await context.newPage();
+    const bodies = [];
+    page.on('response', (response) => {
+      if (new URL(response.url()).pathname === '/service-worker.js') return;
+      bodies.push(response.body().then((body) => buildOf[digest(body)] || 'neither', () => 'no body'));
+    });
+    const failed = [];
+    page.on('requestfailed', (request) => failed.push(`${request.url()}: ${request.failure().errorText}`));
+    page.on('response', (response) => { if (!response.ok()) failed.push(`${response.url()}: ${response.status()}`); });
+    page.on('pageerror', (error) => failed.push(String(error)));
+    const pending = new Set();
+    page.on('request', (request) => pending.add(request));
+    page.on('requestfinished', (request) => pending.delete(request));
+    page.on('requestfailed', (request) => pending.delete(request));
+    const started = Date.now();
+    await page.goto(server.url, { timeout: 40000 }).catch((error) => {
+      throw new Error(`${error.message}\nnever answered: ${[...pending].map((request) => request.url()).join(', ')}\n${failed.join('\n')}`);
+    });
+    // Twenty pages starting their programs at once on a machine of two
+    // cores take longer than one does; a hung page never gets there.
+    await page.waitForFunction((question) => {
+      const terminal = window.quorvaneTerminal;
+      const buffer = terminal && terminal.buffer.active;
+      for (let row = 0; buffer && row < terminal.rows; row++) {
+        if (buffer.getLine(buffer.baseY + row).translateToString(true).startsWith(question)) return true;
+      }
+      return false;
+    }, asked(texts.formQuestion), { timeout: 40000, polling: 50 }).catch((error) => {
+      throw new Error(`${error.message}\n${failed.join('\n')}`);
+    });
+    const took = Date.now() - started;
+    const screen = await new PageSession(page).screen();
+    const builds = [...new Set(await Promise.all(bodies))].filter((build) => build !== 'any');
+    await page.close();
+    return { builds, banner: screen.includes('Version Omega 1.0.1') ? 'second' : 'first', took };
+  }
+
+  const visit = await PageSession.openIn(context, server.url);
+  await opened(visit);
+  await workerInCharge(visit.page);
+  const usual = (await tab()).took;
+
+  // The visit finds the next build's worker, which installs while tabs
+  // open, and takes over when the visit alone is open, or else once every
+  // page has closed.
+  server.serve(next);
+  await visit.page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+  // Four at a time, each after a pause of its own: twenty pages starting
+  // their programs at once would only measure the machine.
+  const lanes = await Promise.all(Array.from({ length: 4 }, async () => {
+    const opened = [];
+    for (let count = 0; count < 5; count++) {
+      await pause(Math.random() * 500);
+      opened.push(await tab());
+    }
+    return opened;
+  }));
+  const tabs = lanes.flat();
+  for (const opened of tabs) assert.deepEqual(opened.builds, [opened.banner], JSON.stringify(tabs));
+  const slowest = Math.max(...tabs.map((opened) => opened.took));
+  console.log(`a usual load ${usual} ms; the 20 tabs ${tabs.map((opened) => `${opened.banner} ${opened.took}`).join(', ')} ms`);
+  assert.ok(slowest < Math.max(8 * usual, 20000), `the slowest tab took ${slowest} ms, a usual load ${usual} ms`);
+  await visit.close();
+  await until(async () => (await tab()).banner === 'second');
 });
 
 function pngSize(bytes) {

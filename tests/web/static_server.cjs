@@ -18,8 +18,10 @@ const contentTypes = {
 
 // Serves the folder on a free port of the loopback address; gives its
 // address, a way to serve another folder there from the next request on
-// (a new build of the site put in place) and a way to stop it.
-function serveFolder(served) {
+// (a new build of the site put in place) and a way to stop it. A test may
+// answer some paths itself: `answer(path, response, content)` gets the
+// file's content (or null) and says whether it answered.
+function serveFolder(served, answer = () => false) {
   let folder = served;
   const server = http.createServer((request, response) => {
     const wanted = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -29,6 +31,7 @@ function serveFolder(served) {
       return;
     }
     fs.readFile(file, (error, content) => {
+      if (answer(wanted, response, error ? null : content)) return;
       if (error) {
         response.writeHead(404).end();
         return;

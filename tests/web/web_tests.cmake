@@ -90,3 +90,11 @@ set_tests_properties(page_touch_keys_in_chromium PROPERTIES TIMEOUT 300
 add_test(NAME page_words
          COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_words_test.cjs)
 set_tests_properties(page_words PROPERTIES TIMEOUT 60)
+
+# The page on a host that is half-updated, damaged or wrong: its own words
+# for each cause, the module run only when it is the page's, the digest
+# over plain HTTP, and the page in one file served.
+add_test(NAME page_loading
+         COMMAND ${QUORVANE_NODE} --test ${PROJECT_SOURCE_DIR}/tests/web/page_loading_test.cjs)
+set_tests_properties(page_loading PROPERTIES TIMEOUT 300
+  ENVIRONMENT "NODE_PATH=${QUORVANE_NPM}/node_modules;QUORVANE_SITE=${QUORVANE_SITE};QUORVANE_PAGE_PROGRAM=${QUORVANE_PAGE_PROGRAM};QUORVANE_SINGLE_FILE=${CMAKE_BINARY_DIR}/quorvane.html")
