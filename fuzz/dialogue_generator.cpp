@@ -19,33 +19,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "support/draws.hpp"
+
 namespace {
 
-// splitmix64: a small generator with the same sequence on every machine.
-class Draws {
-public:
-    explicit Draws(std::uint64_t seed) : state_(seed) {}
-
-    std::uint64_t next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15u);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-        return z ^ (z >> 31);
-    }
-    // 0 to bound - 1.
-    int below(int bound) { return static_cast<int>(next() % static_cast<std::uint64_t>(bound)); }
-    bool one_in(int odds) { return below(odds) == 0; }
-    std::string_view pick(std::span<const std::string_view> choices) {
-        return choices[static_cast<std::size_t>(below(static_cast<int>(choices.size())))];
-    }
-
-private:
-    std::uint64_t state_;
-};
+using quorvane::testing_support::Draws;
 
 // Each run's draws depend on the seed and the run's number alone.
 std::uint64_t run_seed(std::uint64_t seed, std::uint64_t run) {

@@ -54,21 +54,10 @@ using Wide = numbers::soft::Wide;
 
 constexpr int differences_shown = 5;
 
-// splitmix64: every seed gives an independent stream.
-class Draw {
-public:
-    explicit Draw(std::uint64_t seed) : state_(seed * 0x9e3779b97f4a7c15ULL) {}
-    std::uint64_t bits() {
-        std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
-    int below(int bound) { return static_cast<int>(bits() % static_cast<std::uint64_t>(bound)); }
-    int between(int lowest, int highest) { return lowest + below(highest - lowest + 1); }
-
-private:
-    std::uint64_t state_;
+// Every seed gives an independent stream.
+struct Draw : testing_support::Draws {
+    explicit Draw(std::uint64_t seed) : Draws(seed * 0x9e3779b97f4a7c15ULL) {}
+    std::uint64_t bits() { return next(); }
 };
 
 struct Tally {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numbers/text_to_number.hpp"
+#include "support/draws.hpp"
 #include "support/extended_values.hpp"
 
 namespace quorvane::numbers {
@@ -196,11 +197,8 @@ TEST(NumberRendering, FractionsShownAsZeroByTheirExponentAreTheStepwiseOnes) {
 // at every decimals count: no text overruns its storage, and every fixed-point
 // text carries exactly its decimals.
 void render_sweep() {
-    std::uint64_t state = 0x9e3779b97f4a7c15ULL;
-    const auto next_bits = [&state] {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return state >> 12;
-    };
+    testing_support::Draws draws(0x9e3779b97f4a7c15ULL);
+    const auto next_bits = [&draws] { return draws.next(); };
     for (std::uint64_t biased_exponent = 0; biased_exponent < 0x7ff; ++biased_exponent) {
         for (int sample = 0; sample < 6; ++sample) {
             std::uint64_t fraction = next_bits() & ((std::uint64_t{1} << 52) - 1);

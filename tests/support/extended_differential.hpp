@@ -17,6 +17,7 @@
 
 #include "numbers/arithmetic_fault.hpp"
 #include "numbers/soft/soft_extended.hpp"
+#include "support/draws.hpp"
 
 namespace quorvane::testing_support {
 
@@ -183,22 +184,8 @@ inline bool same_results(Operation operation, SideResult hardware, SideResult so
     return hardware == software;
 }
 
-// A small generator of its own, so a seed names the same operands anywhere.
-class OperandSource {
-public:
-    explicit OperandSource(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
-
-    std::uint64_t next() {
-        state_ ^= state_ >> 12;
-        state_ ^= state_ << 25;
-        state_ ^= state_ >> 27;
-        return state_ * 0x2545F4914F6CDD1DULL;
-    }
-    unsigned below(unsigned bound) { return static_cast<unsigned>(next() % bound); }
-
-private:
-    std::uint64_t state_;
-};
+// A seed names the same operands anywhere.
+using OperandSource = Draws;
 
 // A canonical finite value: the integer bit set exactly when the exponent
 // field is not 0.

@@ -28,14 +28,12 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
-
-#include "console/descriptors/descriptor_output.hpp"
 #include "console/posix/descriptor_input.hpp"
 #include "console/posix/locale_character_set.hpp"
 #include "console/posix/terminal_guard.hpp"
 #include "console/posix/terminal_signals.hpp"
 #include "console/standard_streams.hpp"
+#include "console/terminal_on_descriptor.hpp"
 #include "console/vt/display.hpp"
 #include "console/vt/line_entry.hpp"
 #include "console/vt/terminal_io.hpp"
@@ -47,18 +45,6 @@ namespace {
 
 constexpr Window unknown_size_window{1, 1, 80, 24};
 constexpr int report_wait_milliseconds = 100;
-constexpr char cursor_position_query[] = "\x1b[6n";
-
-class DescriptorSink final : public OutputSink {
-public:
-    void attach(int descriptor) { descriptor_ = descriptor; }
-    void send(const ScreenOutput& output) override {
-        pass_on_output(descriptor_, output.bytes(), static_cast<std::size_t>(output.size()));
-    }
-
-private:
-    int descriptor_ = -1;
-};
 
 class FollowedTerminal final : public TerminalWatch {
 public:
@@ -80,13 +66,8 @@ Window window_now(int descriptor) {
     return {1, 1, size.ws_col, size.ws_row};
 }
 
-// Without an answer in time the cursor stays where it was believed to be:
-// at the start, the first column, where a fresh program most often starts.
 Cursor cursor_now(const Window& window, Cursor believed) {
-    pass_on_output(STDOUT_FILENO, cursor_position_query, sizeof cursor_position_query - 1);
-    const std::optional<CursorReply> report = terminal_input.await_cursor_report(report_wait_milliseconds);
-    if (!report) return believed;
-    return {std::clamp(report->column, window.left, window.right), std::clamp(report->row, window.top, window.bottom)};
+    return terminal::cursor_now(STDOUT_FILENO, terminal_input, report_wait_milliseconds, window, believed);
 }
 
 TerminalChange FollowedTerminal::catch_up(TerminalScreen& screen) {
@@ -113,20 +94,9 @@ void show_on_terminal(streams::TextStream& stream) { display(stream, terminal_io
 
 void enter_line_on_terminal(streams::TextStream& stream) { enter_line(stream, terminal_io); }
 
-void open_on_terminal(streams::TextStream& stream) {
-    if (stream.mode == streams::StreamMode::output) {
-        stream.pass_on_when_full = show_on_terminal;
-        stream.pass_on_at_flush = show_on_terminal;
-    } else if (stream.mode == streams::StreamMode::input) {
-        stream.fetch_line = enter_line_on_terminal;
-    }
-}
+void open_on_terminal(streams::TextStream& stream) { bind_stream(stream, show_on_terminal, enter_line_on_terminal); }
 
-void clear_terminal_screen() {
-    terminal_output.clear();
-    terminal_screen.clear(terminal_output);
-    terminal_sink.send(terminal_output);
-}
+void clear_terminal_screen() { clear_screen(terminal_io); }
 
 }  // namespace
 
@@ -138,6 +108,8 @@ ConsoleBinding bind_terminal() {
     // held back until a line is complete.
     take_terminal(STDIN_FILENO, STDOUT_FILENO);
     terminal_input.attach(STDIN_FILENO, terminal_event_descriptor());
+    // Without an answer the cursor is taken to stand at the start, the first
+    // column, where a fresh program most often starts.
     terminal_screen = TerminalScreen(window, cursor_now(window, {window.left, window.top}), terminal_io.utf8_terminal);
 
     open_standard_streams(open_on_terminal);

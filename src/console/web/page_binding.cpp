@@ -10,8 +10,8 @@
 
 #include <algorithm>
 
-#include "console/descriptors/descriptor_output.hpp"
 #include "console/standard_streams.hpp"
+#include "console/terminal_on_descriptor.hpp"
 #include "console/vt/display.hpp"
 #include "console/vt/line_entry.hpp"
 #include "console/vt/terminal_io.hpp"
@@ -31,16 +31,8 @@ using terminal::TerminalScreen;
 using terminal::Window;
 
 constexpr int report_wait_milliseconds = 500;
-constexpr char cursor_position_query[] = "\x1b[6n";
 // The page is UTF-8 through and through.
 constexpr bool page_takes_utf8 = true;
-
-class PageSink final : public terminal::OutputSink {
-public:
-    void send(const terminal::ScreenOutput& output) override {
-        pass_on_output(STDOUT_FILENO, output.bytes(), static_cast<std::size_t>(output.size()));
-    }
-};
 
 class PageResizes final : public terminal::TerminalWatch {
 public:
@@ -48,7 +40,7 @@ public:
 };
 
 PageInput page_input;
-PageSink page_sink;
+terminal::DescriptorSink page_sink;
 PageResizes page_resizes;
 TerminalScreen page_screen{{1, 1, 80, 24}, {1, 1}, page_takes_utf8};
 terminal::ScreenOutput page_output;
@@ -56,12 +48,8 @@ terminal::TerminalIo page_io{page_input, page_sink, page_screen, page_output, pa
 
 Window window_now() { return {1, 1, std::max(1, quorvane_page_columns()), std::max(1, quorvane_page_rows())}; }
 
-// Without an answer in time the cursor stays where it was believed to be.
 Cursor cursor_now(const Window& window, Cursor believed) {
-    pass_on_output(STDOUT_FILENO, cursor_position_query, sizeof cursor_position_query - 1);
-    const std::optional<terminal::CursorReply> report = page_input.await_cursor_report(report_wait_milliseconds);
-    if (!report) return believed;
-    return {std::clamp(report->column, window.left, window.right), std::clamp(report->row, window.top, window.bottom)};
+    return terminal::cursor_now(STDOUT_FILENO, page_input, report_wait_milliseconds, window, believed);
 }
 
 // A resize of the widget is a resize of the terminal's window: the widget
@@ -81,19 +69,10 @@ void show_on_page(streams::TextStream& stream) {
 
 void enter_line_on_page(streams::TextStream& stream) { terminal::enter_line(stream, page_io); }
 
-void open_on_page(streams::TextStream& stream) {
-    if (stream.mode == streams::StreamMode::output) {
-        stream.pass_on_when_full = show_on_page;
-        stream.pass_on_at_flush = show_on_page;
-    } else if (stream.mode == streams::StreamMode::input) {
-        stream.fetch_line = enter_line_on_page;
-    }
-}
+void open_on_page(streams::TextStream& stream) { terminal::bind_stream(stream, show_on_page, enter_line_on_page); }
 
 void clear_page_screen() {
-    page_output.clear();
-    page_screen.clear(page_output);
-    page_sink.send(page_output);
+    terminal::clear_screen(page_io);
     clear_page_picture();
 }
 
@@ -104,6 +83,7 @@ void release_page() {}
 }  // namespace
 
 ConsoleBinding bind_page() {
+    page_sink.attach(STDOUT_FILENO);
     quorvane_page_take_resize();
     const Window window = window_now();
     page_screen = TerminalScreen(window, cursor_now(window, {window.left, window.top}), page_takes_utf8);
