@@ -8,7 +8,7 @@ import { FitAddon } from '@xterm/addon-fit';
 import { endWords } from './end_words.js';
 import { createLinePicture } from './line_picture.js';
 import { pageKeys } from './page_keys.js';
-import { createQuorvane } from './program.js';
+import { runProgram } from './program_run.js';
 
 (function () {
   const themes = {
@@ -45,68 +45,6 @@ import { createQuorvane } from './program.js';
   const encoder = new TextEncoder();
   const followPrompt = pageKeys.attach(terminal, document.getElementById('touch-keys'));
   terminal.onWriteParsed(followPrompt);
-
-  // The running program's side of the terminal: typed bytes wait here until
-  // the program reads them; a read with nothing waiting is answered when
-  // bytes come, when its time is up, or (a wait without a limit) on a resize.
-  function connection() {
-    let typed = new Uint8Array(0);
-    let waiting = null;
-    let resized = false;
-
-    function take(capacity) {
-      const bytes = typed.slice(0, capacity);
-      typed = typed.slice(bytes.length);
-      return bytes;
-    }
-    function answer(bytes) {
-      const { deliver, timer } = waiting;
-      waiting = null;
-      clearTimeout(timer);
-      try {
-        deliver(bytes);
-      } catch (thrown) {
-        // The program's exit unwinds through here; onExit has seen it.
-        if (!thrown || thrown.name !== 'ExitStatus') throw thrown;
-      }
-    }
-    return {
-      read(capacity, milliseconds, deliver) {
-        if (typed.length > 0 || milliseconds === 0) {
-          deliver(take(capacity));
-          return;
-        }
-        const timer = milliseconds > 0 ? setTimeout(() => answer(new Uint8Array(0)), milliseconds) : null;
-        waiting = { deliver, timer, capacity, forever: milliseconds < 0 };
-      },
-      type(bytes) {
-        const joined = new Uint8Array(typed.length + bytes.length);
-        joined.set(typed);
-        joined.set(bytes, typed.length);
-        typed = joined;
-        if (waiting) answer(take(waiting.capacity));
-      },
-      resize() {
-        resized = true;
-        if (waiting && waiting.forever) answer(null);
-      },
-      takeResize() {
-        const was = resized;
-        resized = false;
-        return was;
-      },
-      // An ended program's last read never comes back: nothing of it is
-      // kept, so that the old instance can go.
-      end() {
-        if (waiting) clearTimeout(waiting.timer);
-        waiting = null;
-        typed = new Uint8Array(0);
-      },
-      write(bytes) { terminal.write(bytes); },
-      columns() { return terminal.cols; },
-      rows() { return terminal.rows; },
-    };
-  }
 
   function wholeInView(element) {
     const box = element.getBoundingClientRect();
@@ -253,9 +191,8 @@ import { createQuorvane } from './program.js';
     endMessage.textContent = '';
     endWordsShown.textContent = '';
     restartButton.hidden = true;
-    running = connection();
     picture.clear();
-    createQuorvane({ quorvanePage: running, onExit: ended, linePicture: picture });
+    running = runProgram(terminal, picture, ended);
     terminal.focus();
   }
 
