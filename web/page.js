@@ -11,7 +11,7 @@ import { exampleLink } from './example_link.js';
 import { createLinePicture } from './line_picture.js';
 import { lineSound } from './line_sound.js';
 import { pageKeys } from './page_keys.js';
-import { createQuorvane } from './program.js';
+import { runProgram } from './program_run.js';
 import { createRunNotes } from './run_notes.js';
 import { createRunWork } from './run_work.js';
 import { createStartAgain } from './start_again.js';
@@ -74,77 +74,12 @@ import { createStartAgain } from './start_again.js';
   const mayTakeFocus = () => window.self === window.top || document.hasFocus();
   terminal.onWriteParsed(() => followCredits());
 
-  // The running program's side of the terminal: typed bytes wait here until
-  // the program reads them; a read with nothing waiting is answered when
-  // bytes come, when its time is up, or (a wait without a limit) on a resize.
-  function connection() {
-    let typed = new Uint8Array(0);
-    let waiting = null;
-    let resized = false;
-    let answered = false;
-
-    function take(capacity) {
-      const bytes = typed.slice(0, capacity);
-      typed = typed.slice(bytes.length);
-      return bytes;
-    }
-    function answer(bytes) {
-      const { deliver, timer } = waiting;
-      waiting = null;
-      clearTimeout(timer);
-      try {
-        deliver(bytes);
-      } catch (thrown) {
-        // The program's exit unwinds through here; onExit has seen it.
-        if (!thrown || thrown.name !== 'ExitStatus') throw thrown;
-      }
-    }
-    return {
-      read(capacity, milliseconds, deliver) {
-        if (typed.length > 0 || milliseconds === 0) {
-          deliver(take(capacity));
-          return;
-        }
-        const timer = milliseconds > 0 ? setTimeout(() => answer(new Uint8Array(0)), milliseconds) : null;
-        waiting = { deliver, timer, capacity, forever: milliseconds < 0 };
-      },
-      type(bytes) {
-        const joined = new Uint8Array(typed.length + bytes.length);
-        joined.set(typed);
-        joined.set(bytes, typed.length);
-        typed = joined;
-        if (waiting) answer(take(waiting.capacity));
-      },
-      resize() {
-        resized = true;
-        if (waiting && waiting.forever) answer(null);
-      },
-      takeResize() {
-        const was = resized;
-        resized = false;
-        return was;
-      },
-      // An ended program's last read never comes back: nothing of it is
-      // kept, so that the old instance can go.
-      end() {
-        if (waiting) clearTimeout(waiting.timer);
-        waiting = null;
-        typed = new Uint8Array(0);
-      },
-      write(bytes) { terminal.write(bytes); },
-      // What a number read took from its line and the rest of the line,
-      // as the program's own bytes.
-      numberTaken(tokenBytes, restBytes, heldMore) {
-        const token = programText.decode(tokenBytes);
-        runNotes.numberTaken(token, programText.decode(restBytes), heldMore);
-        runWork.numberTaken(token);
-      },
-      answered: () => answered,
-      // Typed by the user, not the terminal's own answer to the program.
-      markAnswered() { answered = true; },
-      columns() { return terminal.cols; },
-      rows() { return terminal.rows; },
-    };
+  // What a number read took from its line and the rest of the line, as
+  // the program's own bytes.
+  function numberTaken(tokenBytes, restBytes, heldMore) {
+    const token = programText.decode(tokenBytes);
+    runNotes.numberTaken(token, programText.decode(restBytes), heldMore);
+    runWork.numberTaken(token);
   }
 
   function wholeInView(element) {
@@ -338,9 +273,8 @@ import { createStartAgain } from './start_again.js';
     creditsSeen = false;
     runNotes.clear();
     runWork.clear();
-    running = followExample(connection());
     picture.reset();
-    createQuorvane({ quorvanePage: running, onExit: ended, linePicture: picture });
+    running = runProgram(terminal, picture, ended, { follow: followExample, numberTaken });
     if (mayTakeFocus()) terminal.focus();
   }
 

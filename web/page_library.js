@@ -57,6 +57,16 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // What a number read took from its line and the rest of that line, in the
+  // program's 8-bit character set, which the page decodes as such.
+  quorvane_page_number_taken__sig: 'viiiii',
+  quorvane_page_number_taken: function(token, token_length, rest, rest_length, held_more) {
+    const page = Module['quorvanePage'];
+    if (!page || !page.numberTaken) return;
+    const bytes = (address, length) => HEAPU8.slice(address, address + length);
+    page.numberTaken(bytes(token, token_length), bytes(rest, rest_length), held_more !== 0);
+  },
+
   quorvane_page_clear_picture__sig: 'v',
   quorvane_page_clear_picture: function() {
     if (Module.linePicture) Module.linePicture.clear();
