@@ -95,6 +95,7 @@ IntegerDigits append_integer_digits_by_ladder(Extended magnitude, RenderedDigits
     // A magnitude of at most 1 - nudge has no integer digit. Asked before
     // the ladder is made: the software value's entries are zeroed as they
     // are made, which would cost every fraction more than its digits do.
+    // The loop asks again, which keeps its code as tight as it was.
     if (!(magnitude > just_below_one)) return result;
 
     // Divide by ten until the value drops to 1 - nudge or below. Each
@@ -103,13 +104,11 @@ IntegerDigits append_integer_digits_by_ladder(Extended magnitude, RenderedDigits
     Extended ladder[ladder_size];
     int newest = ladder_size - 1;
     int count = 0;
-    Extended q = magnitude;
-    do {
+    for (Extended q = magnitude; q > just_below_one; q = q / ten) {
         newest = newest + 1 == ladder_size ? 0 : newest + 1;
         ladder[newest] = q;
         ++count;
-        q = q / ten;
-    } while (q > just_below_one);
+    }
     result.ladder_entries = count;
 
     // The first digit stands at the power of ten of the largest entry.

@@ -61,13 +61,13 @@ constexpr Outcome sum(SoftExtended a, SoftExtended b) {
     const SoftExtended small = b_larger ? a : b;
     std::int32_t exponent = large.exponent();
     const Wide large_wide = Wide{large.significand} << 64;
-    // Aligned below the larger one's significand. Up to 64 places only the
-    // zeros below the significand fall out, so no trace is needed.
     const int distance = exponent - small.exponent();
-    const Wide small_wide = distance <= 64 ? Wide{small.significand} << (64 - distance)
-                                           : shift_right_sticky(Wide{small.significand} << 64, distance);
 
     if (large.negative() == small.negative()) {
+        // Aligned below the larger one's significand. Up to 64 places only
+        // the zeros below the significand fall out, so no trace is needed.
+        const Wide small_wide = distance <= 64 ? Wide{small.significand} << (64 - distance)
+                                               : shift_right_sticky(Wide{small.significand} << 64, distance);
         Wide total = large_wide + small_wide;
         if (total < large_wide) {
             // The carry out of the top: one place up, the dropped bit kept as a trace.
@@ -80,6 +80,7 @@ constexpr Outcome sum(SoftExtended a, SoftExtended b) {
         return normalized_and_rounded(large.negative(), exponent, total);
     }
     // Equal magnitudes cancel to +0.
+    const Wide small_wide = shift_right_sticky(Wide{small.significand} << 64, distance);
     const Wide difference = large_wide - small_wide;
     if (difference == 0) return exact(zero(false));
     return normalized_and_rounded(large.negative(), exponent, difference);
