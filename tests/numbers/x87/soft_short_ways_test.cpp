@@ -10,7 +10,7 @@
 // The short ways of the software value by a factor and a divisor of ten,
 // beside the x87 unit: both signs, and the operands at either end of their
 // range, where the general way must take over and raise the unit's fault.
-// The campaign (fuzz/shortcut_campaign.cpp) draws millions more.
+// The campaign (tests/numbers/x87/shortcut_campaign.cpp) draws millions more.
 
 namespace quorvane::testing_support {
 namespace {
