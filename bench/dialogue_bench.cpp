@@ -91,8 +91,8 @@ const Workload& workload() {
 }
 
 void count_cycles(benchmark::State& state) {
-    state.counters["cycles/s"] = benchmark::Counter(static_cast<double>(cycles) * static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["cycles/s"] = benchmark::Counter(
+        static_cast<double>(cycles) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void whole_dialogue(benchmark::State& state) {

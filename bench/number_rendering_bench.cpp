@@ -59,8 +59,7 @@ void register_benchmarks() {
                 benchmark::RegisterBenchmark((std::string(path->name) + "/" + case_name).c_str(), own_rendering, path,
                                              value_class, decimals);
             }
-            benchmark::RegisterBenchmark(("snprintf/" + case_name).c_str(), library_formatting, value_class,
-                                         decimals);
+            benchmark::RegisterBenchmark(("snprintf/" + case_name).c_str(), library_formatting, value_class, decimals);
         }
     }
 }

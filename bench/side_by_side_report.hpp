@@ -70,7 +70,9 @@ private:
         const auto found = sides.find(side);
         return found == sides.end() ? 0.0 : found->second;
     }
-    static double ratio(double numerator, double denominator) { return denominator > 0 ? numerator / denominator : 0.0; }
+    static double ratio(double numerator, double denominator) {
+        return denominator > 0 ? numerator / denominator : 0.0;
+    }
 
     std::vector<std::string> own_sides_;
     std::string library_side_;

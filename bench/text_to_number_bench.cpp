@@ -57,6 +57,5 @@ void register_benchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return quorvane::bench::run_side_by_side(argc, argv, register_benchmarks, quorvane::bench::path_names(),
-                                             "strtold");
+    return quorvane::bench::run_side_by_side(argc, argv, register_benchmarks, quorvane::bench::path_names(), "strtold");
 }

@@ -137,8 +137,8 @@ constexpr auto roads = road_table(std::make_integer_sequence<int, road_count + e
 void tell_roads(std::string_view shown, int exit_code) {
     for (int road = 0; road < road_count; ++road) {
         int passes = 0;
-        for (std::size_t at = shown.find(road_marks[road]);
-             at != std::string_view::npos && passes < counted_passes; at = shown.find(road_marks[road], at + 1)) {
+        for (std::size_t at = shown.find(road_marks[road]); at != std::string_view::npos && passes < counted_passes;
+             at = shown.find(road_marks[road], at + 1)) {
             roads[static_cast<std::size_t>(road)]();
             ++passes;
         }

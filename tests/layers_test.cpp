@@ -66,7 +66,8 @@ std::vector<Include> includes_of_src(std::vector<std::string>& problems) {
             if (line.rfind(marker, 0) != 0) continue;
             const std::string name = line.substr(marker.size(), line.find('"', marker.size()) - marker.size());
             if (name.find('/') != std::string::npos) {
-                if (!fs::exists(source_root / name)) problems.push_back(file + " includes " + name + ", which is not in src/");
+                if (!fs::exists(source_root / name))
+                    problems.push_back(file + " includes " + name + ", which is not in src/");
                 includes.push_back({file, name});
                 continue;
             }
@@ -161,7 +162,8 @@ TEST(Layers, NoIncludeClimbsALayer) {
         const int included_layer = layer_of(include.included);
         EXPECT_GE(own_layer, 0) << include.file << " lies in no layer";
         EXPECT_GE(included_layer, 0) << include.file << " includes " << include.included << ", which lies in no layer";
-        EXPECT_LE(included_layer, own_layer) << include.file << " includes " << include.included << " from a layer above";
+        EXPECT_LE(included_layer, own_layer)
+            << include.file << " includes " << include.included << " from a layer above";
     }
 }
 
@@ -222,8 +224,10 @@ TEST(Layers, NoProcessorConditionChoosesAnInclude) {
             } else if (line.rfind("#endif", 0) == 0 && !processor_conditions.empty()) {
                 processor_conditions.pop_back();
             } else if (line.rfind("#include", 0) == 0) {
-                EXPECT_TRUE(std::none_of(processor_conditions.begin(), processor_conditions.end(), [](bool on) { return on; }))
-                    << fs::relative(entry.path(), source_root).generic_string() << " chooses an include by processor: " << line;
+                EXPECT_TRUE(
+                    std::none_of(processor_conditions.begin(), processor_conditions.end(), [](bool on) { return on; }))
+                    << fs::relative(entry.path(), source_root).generic_string()
+                    << " chooses an include by processor: " << line;
             }
         }
     }

@@ -3,7 +3,7 @@
 // with its offset in the module's bytes, the same on every run of the
 // same module.
 mergeInto(LibraryManager.library, {
-  $wasmFrameOffsets: function() {
+  $wasmFrameOffsets: function () {
     var limit = Error.stackTraceLimit;
     Error.stackTraceLimit = Infinity;
     var lines = new Error().stack.split('\n');
@@ -20,7 +20,7 @@ mergeInto(LibraryManager.library, {
   // many were stored.
   quorvane_code_locations__deps: ['$wasmFrameOffsets'],
   quorvane_code_locations__sig: 'iii',
-  quorvane_code_locations: function(locations, capacity) {
+  quorvane_code_locations: function (locations, capacity) {
     var offsets = wasmFrameOffsets().slice(1, 1 + capacity);
     for (var i = 0; i < offsets.length; i++) HEAPU32[(locations >> 2) + i] = offsets[i];
     return offsets.length;
@@ -29,7 +29,7 @@ mergeInto(LibraryManager.library, {
   // __builtin_return_address: a location in the caller of the frame that
   // asks (level 0), or further out.
   emscripten_return_address__deps: ['$wasmFrameOffsets'],
-  emscripten_return_address: function(level) {
+  emscripten_return_address: function (level) {
     var offsets = wasmFrameOffsets();
     return level + 1 < offsets.length ? offsets[level + 1] : 0;
   },

@@ -5,7 +5,7 @@ mergeInto(LibraryManager.library, {
   // spinning; 0 where it cannot: a page's main thread may not wait, and a
   // page without cross-origin isolation has no shared memory.
   quorvane_sleep_one_millisecond__sig: 'i',
-  quorvane_sleep_one_millisecond: function() {
+  quorvane_sleep_one_millisecond: function () {
     try {
       Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 1);
       return 1;

@@ -40,7 +40,8 @@ export const exampleLink = (function () {
         return { refused: 'it is not written as a link to an example is' };
       }
       if (untypable.test(answer)) return { refused: 'it holds characters that no key types as text' };
-      if (Array.from(answer).length > longestAnswer) return { refused: 'one of its answers is longer than a line can be' };
+      if (Array.from(answer).length > longestAnswer)
+        return { refused: 'one of its answers is longer than a line can be' };
       answers.push(answer);
     }
     return { answers };
@@ -56,24 +57,44 @@ export const exampleLink = (function () {
   // most 254 characters. Each key arrives from the widget as one piece of
   // data; a paste arrives as one piece of text.
   const cursorKeys = {
-    '\x1b[D': 'left', '\x1bOD': 'left', '\x1b[C': 'right', '\x1bOC': 'right',
-    '\x1b[H': 'home', '\x1bOH': 'home', '\x1b[1~': 'home', '\x1b[7~': 'home',
-    '\x1b[F': 'end', '\x1bOF': 'end', '\x1b[4~': 'end', '\x1b[8~': 'end',
+    '\x1b[D': 'left',
+    '\x1bOD': 'left',
+    '\x1b[C': 'right',
+    '\x1bOC': 'right',
+    '\x1b[H': 'home',
+    '\x1bOH': 'home',
+    '\x1b[1~': 'home',
+    '\x1b[7~': 'home',
+    '\x1b[F': 'end',
+    '\x1bOF': 'end',
+    '\x1b[4~': 'end',
+    '\x1b[8~': 'end',
   };
   function typedLine() {
     let characters = [];
     let position = 0;
     const act = {
-      left() { if (position > 0) position--; },
-      right() { if (position < characters.length) position++; },
-      home() { position = 0; },
-      end() { position = characters.length; },
+      left() {
+        if (position > 0) position--;
+      },
+      right() {
+        if (position < characters.length) position++;
+      },
+      home() {
+        position = 0;
+      },
+      end() {
+        position = characters.length;
+      },
       eraseOne() {
         if (position !== characters.length || position === 0) return;
         characters.pop();
         position--;
       },
-      eraseLine() { characters = []; position = 0; },
+      eraseLine() {
+        characters = [];
+        position = 0;
+      },
       store(character) {
         if (position >= longestAnswer) return;
         characters[position++] = character;
@@ -132,7 +153,9 @@ export const exampleLink = (function () {
         for (const listener of listeners) listener(answers);
       },
       all: () => answers,
-      onChange(listener) { listeners.push(listener); },
+      onChange(listener) {
+        listeners.push(listener);
+      },
     };
   }
 
@@ -172,13 +195,26 @@ export const exampleLink = (function () {
       const say = (words, forAWhile = false) => {
         clearTimeout(saidTimer);
         said.textContent = words;
-        if (forAWhile) saidTimer = setTimeout(() => { said.textContent = ''; }, 8000);
+        if (forAWhile)
+          saidTimer = setTimeout(() => {
+            said.textContent = '';
+          }, 8000);
       };
       run.onChange(() => say(''));
-      document.addEventListener('pointerdown', (event) => {
-        if (!said.contains(event.target) && !button.contains(event.target)) say('');
-      }, true);
-      document.addEventListener('keydown', (event) => { if (event.key === 'Escape') say(''); }, true);
+      document.addEventListener(
+        'pointerdown',
+        (event) => {
+          if (!said.contains(event.target) && !button.contains(event.target)) say('');
+        },
+        true,
+      );
+      document.addEventListener(
+        'keydown',
+        (event) => {
+          if (event.key === 'Escape') say('');
+        },
+        true,
+      );
       const example = exampleIn(location.hash);
       let typeNext = example && example.answers ? typist(terminal, example.answers) : null;
       let refused = example && example.refused;

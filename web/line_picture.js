@@ -33,7 +33,7 @@ export const createLinePicture = (function () {
 
   // Where the picture's box has no size of its own (a page without the
   // page's style), it is drawn at this size and with this font.
-  const FALLBACK_SIZE = {width: 480, height: 480, fontSize: 12};
+  const FALLBACK_SIZE = { width: 480, height: 480, fontSize: 12 };
   const MARGIN_SHARE = 0.1;
   // An axis whose points would fill less than this share of it under one
   // common scale gets a scale of its own.
@@ -111,7 +111,7 @@ export const createLinePicture = (function () {
   }
 
   function rangeOf(values) {
-    return {low: Math.min(...values), high: Math.max(...values)};
+    return { low: Math.min(...values), high: Math.max(...values) };
   }
 
   function distanceToRange(value, range) {
@@ -126,13 +126,13 @@ export const createLinePicture = (function () {
 
   function takingIn(box, x, y) {
     return {
-      x: {low: Math.min(box.x.low, x), high: Math.max(box.x.high, x)},
-      y: {low: Math.min(box.y.low, y), high: Math.max(box.y.high, y)},
+      x: { low: Math.min(box.x.low, x), high: Math.max(box.x.high, x) },
+      y: { low: Math.min(box.y.low, y), high: Math.max(box.y.high, y) },
     };
   }
 
   function fittedBox(points, kind) {
-    let box = {x: rangeOf(points.map((point) => point.x)), y: rangeOf(points.map((point) => point.y))};
+    let box = { x: rangeOf(points.map((point) => point.x)), y: rangeOf(points.map((point) => point.y)) };
     const own = widestOf(box);
     if (kind === 'sloped') {
       const [first, second] = points;
@@ -164,7 +164,7 @@ export const createLinePicture = (function () {
 
   function centredRange(range, span) {
     const centre = middleOf(range);
-    return {low: centre - span / 2, high: centre + span / 2};
+    return { low: centre - span / 2, high: centre + span / 2 };
   }
 
   function narrowestSpan(range) {
@@ -187,21 +187,24 @@ export const createLinePicture = (function () {
     if (spanOf(x) === 0 && spanOf(y) === 0) {
       // Only the origin itself comes here: the origin is always near a
       // lone point.
-      x = {low: x.low - 1, high: x.high + 1};
-      y = {low: y.low - 1, high: y.high + 1};
+      x = { low: x.low - 1, high: x.high + 1 };
+      y = { low: y.low - 1, high: y.high + 1 };
     }
     const grow = 1 + 2 * MARGIN_SHARE;
     const unit = Math.max((spanOf(x) * grow) / plot.width, (spanOf(y) * grow) / plot.height);
-    const equal = {x: centredRange(x, unit * plot.width), y: centredRange(y, unit * plot.height)};
+    const equal = { x: centredRange(x, unit * plot.width), y: centredRange(y, unit * plot.height) };
     const squashed =
       spanOf(x) > 0 &&
       spanOf(y) > 0 &&
       Math.min(spanOf(x) / spanOf(equal.x), spanOf(y) / spanOf(equal.y)) < SQUASHED_SHARE;
     const view = squashed
-      ? {x: centredRange(x, spanOf(x) * grow), y: centredRange(y, spanOf(y) * grow), equalScale: false}
-      : {...equal, equalScale: true};
+      ? { x: centredRange(x, spanOf(x) * grow), y: centredRange(y, spanOf(y) * grow), equalScale: false }
+      : { ...equal, equalScale: true };
     if (tooNarrow(view.x) || tooNarrow(view.y)) {
-      return viewOf({x: tooNarrow(view.x) ? widenedForLabels(x) : x, y: tooNarrow(view.y) ? widenedForLabels(y) : y}, plot);
+      return viewOf(
+        { x: tooNarrow(view.x) ? widenedForLabels(x) : x, y: tooNarrow(view.y) ? widenedForLabels(y) : y },
+        plot,
+      );
     }
     return view;
   }
@@ -213,7 +216,7 @@ export const createLinePicture = (function () {
   // centres their middle, which lies on the line, so the line stays in view.
 
   function aroundPoint(centre, span) {
-    return {low: centre - span / 2, high: centre + span / 2};
+    return { low: centre - span / 2, high: centre + span / 2 };
   }
 
   function keptCentre(centre, span, values) {
@@ -227,15 +230,23 @@ export const createLinePicture = (function () {
   function placedView(fitted, place, points) {
     if (place.zoom === 0 && place.centre === null) return fitted;
     const factor = 2 ** -place.zoom;
-    const span = {x: spanOf(fitted.x) * factor, y: spanOf(fitted.y) * factor};
-    let centre = place.centre ?? {x: middleOf(fitted.x), y: middleOf(fitted.y)};
+    const span = { x: spanOf(fitted.x) * factor, y: spanOf(fitted.y) * factor };
+    let centre = place.centre ?? { x: middleOf(fitted.x), y: middleOf(fitted.y) };
     if (place.keepPoints) {
       centre = {
-        x: keptCentre(centre.x, span.x, points.map((point) => point.x)),
-        y: keptCentre(centre.y, span.y, points.map((point) => point.y)),
+        x: keptCentre(
+          centre.x,
+          span.x,
+          points.map((point) => point.x),
+        ),
+        y: keptCentre(
+          centre.y,
+          span.y,
+          points.map((point) => point.y),
+        ),
       };
     }
-    return {x: aroundPoint(centre.x, span.x), y: aroundPoint(centre.y, span.y), equalScale: fitted.equalScale};
+    return { x: aroundPoint(centre.x, span.x), y: aroundPoint(centre.y, span.y), equalScale: fitted.equalScale };
   }
 
   // 5. Ticks.
@@ -251,7 +262,7 @@ export const createLinePicture = (function () {
       digit = 1;
       decimalExponent += 1;
     }
-    return {digit, decimalExponent, scaled: scaledDecimal(digit, decimalExponent, scale)};
+    return { digit, decimalExponent, scaled: scaledDecimal(digit, decimalExponent, scale) };
   }
 
   // digit × 10^decimalExponent × 2^scale, a value near 1. Where 10^decimalExponent
@@ -310,7 +321,10 @@ export const createLinePicture = (function () {
     const exponentForm = step.decimalExponent < -5 || largestLeadingExponent >= 7;
     const ticks = [];
     for (let index = first; index <= last; index += 1) {
-      ticks.push({scaled: index * step.scaled, label: tickLabel(index * step.digit, step.decimalExponent, exponentForm)});
+      ticks.push({
+        scaled: index * step.scaled,
+        label: tickLabel(index * step.digit, step.decimalExponent, exponentForm),
+      });
     }
     return ticks;
   }
@@ -323,7 +337,7 @@ export const createLinePicture = (function () {
 
   function fontAt(size) {
     if (!fonts.has(size)) {
-      const font = {size, advance: size * 0.6, ascent: size * 0.95, descent: size * 0.3};
+      const font = { size, advance: size * 0.6, ascent: size * 0.95, descent: size * 0.3 };
       const context = document.createElement('canvas').getContext('2d');
       if (context) {
         context.font = `${size}px monospace`;
@@ -364,16 +378,20 @@ export const createLinePicture = (function () {
   // Boxes, as {left, top, right, bottom}, keep the words apart.
 
   function boxAt(left, top, size) {
-    return {left, top, right: left + size.width, bottom: top + size.height};
+    return { left, top, right: left + size.width, bottom: top + size.height };
   }
 
   function circleBox(at, radius) {
-    return {left: at.x - radius, top: at.y - radius, right: at.x + radius, bottom: at.y + radius};
+    return { left: at.x - radius, top: at.y - radius, right: at.x + radius, bottom: at.y + radius };
   }
 
   function overlap(one, other) {
-    return one.left < other.right + CLEARANCE && other.left < one.right + CLEARANCE &&
-      one.top < other.bottom + CLEARANCE && other.top < one.bottom + CLEARANCE;
+    return (
+      one.left < other.right + CLEARANCE &&
+      other.left < one.right + CLEARANCE &&
+      one.top < other.bottom + CLEARANCE &&
+      other.top < one.bottom + CLEARANCE
+    );
   }
 
   function within(box, area) {
@@ -383,7 +401,7 @@ export const createLinePicture = (function () {
   function clampedInto(box, area) {
     const left = Math.max(area.left, Math.min(area.right - (box.right - box.left), box.left));
     const top = Math.max(area.top, Math.min(area.bottom - (box.bottom - box.top), box.top));
-    return boxAt(left, top, {width: box.right - box.left, height: box.bottom - box.top});
+    return boxAt(left, top, { width: box.right - box.left, height: box.bottom - box.top });
   }
 
   // The first of a word's places, each moved into the area where it
@@ -413,20 +431,17 @@ export const createLinePicture = (function () {
   function pointSides(down, right) {
     const vertical = down ? [1, -1] : [-1, 1];
     const horizontal = right ? [1, -1] : [-1, 1];
-    return [
-      ...vertical.flatMap((v) => [...horizontal.map((h) => [h, v]), [0, v]]),
-      ...horizontal.map((h) => [h, 0]),
-    ];
+    return [...vertical.flatMap((v) => [...horizontal.map((h) => [h, v]), [0, v]]), ...horizontal.map((h) => [h, 0])];
   }
 
   function drawWord(svg, className, box, lines, font) {
     const baseline = box.top + font.ascent;
-    const word = element('text', {class: className, x: box.left, y: baseline});
+    const word = element('text', { class: className, x: box.left, y: baseline });
     if (lines.length === 1) {
       word.textContent = lines[0];
     } else {
       lines.forEach((line, index) => {
-        word.appendChild(element('tspan', {x: box.left, dy: index === 0 ? 0 : font.lineHeight}, line));
+        word.appendChild(element('tspan', { x: box.left, dy: index === 0 ? 0 : font.lineHeight }, line));
       });
     }
     svg.appendChild(word);
@@ -457,8 +472,8 @@ export const createLinePicture = (function () {
       leave = Math.min(leave, Math.max(one, other));
     }
     return [
-      {x: from.x + enter * direction.x, y: from.y + enter * direction.y},
-      {x: from.x + leave * direction.x, y: from.y + leave * direction.y},
+      { x: from.x + enter * direction.x, y: from.y + enter * direction.y },
+      { x: from.x + leave * direction.x, y: from.y + leave * direction.y },
     ];
   }
 
@@ -473,21 +488,30 @@ export const createLinePicture = (function () {
       up = second.y / 2 - first.y / 2;
     }
     const larger = Math.max(Math.abs(across), Math.abs(up));
-    const unitsPerPixel = {x: spanOf(view.x) / plot.width, y: spanOf(view.y) / plot.height};
-    const direction = {x: across / larger, y: -(up / larger) * (unitsPerPixel.x / unitsPerPixel.y)};
+    const unitsPerPixel = { x: spanOf(view.x) / plot.width, y: spanOf(view.y) / plot.height };
+    const direction = { x: across / larger, y: -(up / larger) * (unitsPerPixel.x / unitsPerPixel.y) };
     const longer = Math.max(Math.abs(direction.x), Math.abs(direction.y));
-    return {x: direction.x / longer, y: direction.y / longer};
+    return { x: direction.x / longer, y: direction.y / longer };
   }
 
   function insideThePlot(at, plot) {
     const margin = 0.5;
-    return at.x >= plot.left - margin && at.x <= plot.left + plot.width + margin &&
-      at.y >= plot.top - margin && at.y <= plot.top + plot.height + margin;
+    return (
+      at.x >= plot.left - margin &&
+      at.x <= plot.left + plot.width + margin &&
+      at.y >= plot.top - margin &&
+      at.y <= plot.top + plot.height + margin
+    );
   }
 
   function crossesThePlot(from, to, plot) {
-    return Number.isFinite(from.x) && Number.isFinite(to.x) && insideThePlot(from, plot) && insideThePlot(to, plot) &&
-      (from.x !== to.x || from.y !== to.y);
+    return (
+      Number.isFinite(from.x) &&
+      Number.isFinite(to.x) &&
+      insideThePlot(from, plot) &&
+      insideThePlot(to, plot) &&
+      (from.x !== to.x || from.y !== to.y)
+    );
   }
 
   // Where the line meets the y-axis, on the screen, when it does so in
@@ -497,7 +521,7 @@ export const createLinePicture = (function () {
     const [first, second] = scaled;
     const intercept = first.y - first.x * ((second.y - first.y) / (second.x - first.x));
     if (!Number.isFinite(intercept)) return null;
-    const at = {x: map.x(0), y: map.y(intercept)};
+    const at = { x: map.x(0), y: map.y(intercept) };
     return insideThePlot(at, plot) ? at : null;
   }
 
@@ -554,8 +578,8 @@ export const createLinePicture = (function () {
     const given = [picture.first, picture.second];
     const kind = kindOfLine(...given);
     const scale = scaleExponent(given.flatMap((point) => [point.x, point.y]));
-    const scaled = given.map((point) => ({x: timesPowerOfTwo(point.x, scale), y: timesPowerOfTwo(point.y, scale)}));
-    return {given, kind, scale, scaled};
+    const scaled = given.map((point) => ({ x: timesPowerOfTwo(point.x, scale), y: timesPowerOfTwo(point.y, scale) }));
+    return { given, kind, scale, scaled };
   }
 
   // The plot and the view for a size and a place: the y labels' width
@@ -566,10 +590,15 @@ export const createLinePicture = (function () {
     let left = 3 * font.advance + GAP + 4;
     let laid;
     for (let pass = 0; pass < 4; pass += 1) {
-      const plot = {left, top: rooms.top, width: size.width - left - rooms.right, height: size.height - rooms.top - rooms.bottom};
+      const plot = {
+        left,
+        top: rooms.top,
+        width: size.width - left - rooms.right,
+        height: size.height - rooms.top - rooms.bottom,
+      };
       const fitted = viewOf(fittedBox(frame.scaled, frame.kind), plot);
       const view = placedView(fitted, place, frame.scaled);
-      laid = {plot, fitted, view, xTicks: ticksOf(view.x, frame.scale), yTicks: ticksOf(view.y, frame.scale)};
+      laid = { plot, fitted, view, xTicks: ticksOf(view.x, frame.scale), yTicks: ticksOf(view.y, frame.scale) };
       const needed = Math.ceil(Math.max(...laid.yTicks.map((tick) => tick.label.length * font.advance))) + GAP + 6;
       if (needed <= left) break;
       left = needed;
@@ -578,7 +607,7 @@ export const createLinePicture = (function () {
   }
 
   function drawGrid(svg, laid, map, font, size) {
-    const {plot, xTicks, yTicks} = laid;
+    const { plot, xTicks, yTicks } = laid;
     const bottom = plot.top + plot.height;
     const right = plot.left + plot.width;
     const xSpacing = xTicks.length > 1 ? map.x(xTicks[1].scaled) - map.x(xTicks[0].scaled) : plot.width;
@@ -586,7 +615,9 @@ export const createLinePicture = (function () {
     let lastRight = -Infinity;
     xTicks.forEach((tick, index) => {
       const at = map.x(tick.scaled);
-      svg.appendChild(element('line', {class: 'grid grid-x', 'data-value': tick.label, x1: at, y1: plot.top, x2: at, y2: bottom}));
+      svg.appendChild(
+        element('line', { class: 'grid grid-x', 'data-value': tick.label, x1: at, y1: plot.top, x2: at, y2: bottom }),
+      );
       if (index % xStride !== 0) return;
       const width = tick.label.length * font.advance;
       const start = Math.max(2, Math.min(size.width - 2 - width, at - width / 2));
@@ -594,17 +625,23 @@ export const createLinePicture = (function () {
       if (start < lastRight + GAP) return;
       lastRight = start + width;
       const baseline = bottom + font.lineHeight / 2 + 4 + font.ascent;
-      svg.appendChild(element('text', {class: 'tick-label tick-label-x', x: start, y: baseline}, tick.label));
+      svg.appendChild(element('text', { class: 'tick-label tick-label-x', x: start, y: baseline }, tick.label));
     });
     const ySpacing = yTicks.length > 1 ? map.y(yTicks[0].scaled) - map.y(yTicks[1].scaled) : plot.height;
     const yStride = labelStride(yTicks, ySpacing, () => font.lineHeight);
     yTicks.forEach((tick, index) => {
       const at = map.y(tick.scaled);
-      svg.appendChild(element('line', {class: 'grid grid-y', 'data-value': tick.label, x1: plot.left, y1: at, x2: right, y2: at}));
+      svg.appendChild(
+        element('line', { class: 'grid grid-y', 'data-value': tick.label, x1: plot.left, y1: at, x2: right, y2: at }),
+      );
       if (index % yStride !== 0) return;
       const baseline = at + (font.ascent - font.descent) / 2;
       svg.appendChild(
-        element('text', {class: 'tick-label tick-label-y', x: plot.left - GAP, y: baseline, 'text-anchor': 'end'}, tick.label),
+        element(
+          'text',
+          { class: 'tick-label tick-label-y', x: plot.left - GAP, y: baseline, 'text-anchor': 'end' },
+          tick.label,
+        ),
       );
     });
   }
@@ -612,7 +649,7 @@ export const createLinePicture = (function () {
   // Each axis is named at its far end, or at the plane's edge when the
   // axis itself is out of view, in the first place along it that is free.
   function nameTheAxes(svg, laid, map, font, area, taken) {
-    const {plot, view} = laid;
+    const { plot, view } = laid;
     const size = wordSize(['x'], font);
     const right = plot.left + plot.width;
     const xAxisAt = view.y.low <= 0 && view.y.high >= 0 ? map.y(0) : null;
@@ -633,7 +670,10 @@ export const createLinePicture = (function () {
         yPlaces.push(boxAt(yAxisAt + 5, top, size), boxAt(yAxisAt - 5 - size.width, top, size));
       }
     }
-    for (const [name, places] of [['x', xPlaces], ['y', yPlaces]]) {
+    for (const [name, places] of [
+      ['x', xPlaces],
+      ['y', yPlaces],
+    ]) {
       const box = firstFreePlace(places, area, taken);
       taken.push(box);
       drawWord(svg, `axis-name axis-name-${name}`, box, [name], font);
@@ -643,10 +683,10 @@ export const createLinePicture = (function () {
   function drawPlane(picture, frame, idPrefix, size, place) {
     const font = fontAt(size.fontSize);
     const laid = layOut(frame, size, place, font);
-    const {plot, view} = laid;
+    const { plot, view } = laid;
     const map = mapping(view, plot);
-    const {kind, given, scaled} = frame;
-    const {title, description} = describe(picture, kind);
+    const { kind, given, scaled } = frame;
+    const { title, description } = describe(picture, kind);
 
     const svg = element('svg', {
       viewBox: `0 0 ${size.width} ${size.height}`,
@@ -657,51 +697,65 @@ export const createLinePicture = (function () {
       'font-family': 'monospace',
       'font-size': size.fontSize,
     });
-    svg.appendChild(element('title', {id: `${idPrefix}-title`}, title));
-    const desc = element('desc', {id: `${idPrefix}-description`}, description);
+    svg.appendChild(element('title', { id: `${idPrefix}-title` }, title));
+    const desc = element('desc', { id: `${idPrefix}-description` }, description);
     svg.appendChild(desc);
     svg.appendChild(element('style', {}, STYLE));
-    const clip = element('clipPath', {id: `${idPrefix}-plane`});
-    clip.appendChild(element('rect', {x: plot.left, y: plot.top, width: plot.width, height: plot.height}));
+    const clip = element('clipPath', { id: `${idPrefix}-plane` });
+    clip.appendChild(element('rect', { x: plot.left, y: plot.top, width: plot.width, height: plot.height }));
     svg.appendChild(clip);
-    svg.appendChild(element('rect', {class: 'plane', x: plot.left, y: plot.top, width: plot.width, height: plot.height}));
+    svg.appendChild(
+      element('rect', { class: 'plane', x: plot.left, y: plot.top, width: plot.width, height: plot.height }),
+    );
     drawGrid(svg, laid, map, font, size);
     const yAxisInView = view.x.low <= 0 && view.x.high >= 0;
     const xAxisInView = view.y.low <= 0 && view.y.high >= 0;
     const bottom = plot.top + plot.height;
     const right = plot.left + plot.width;
-    if (yAxisInView) svg.appendChild(element('line', {class: 'axis axis-y', x1: map.x(0), y1: plot.top, x2: map.x(0), y2: bottom}));
-    if (xAxisInView) svg.appendChild(element('line', {class: 'axis axis-x', x1: plot.left, y1: map.y(0), x2: right, y2: map.y(0)}));
+    if (yAxisInView)
+      svg.appendChild(element('line', { class: 'axis axis-y', x1: map.x(0), y1: plot.top, x2: map.x(0), y2: bottom }));
+    if (xAxisInView)
+      svg.appendChild(element('line', { class: 'axis axis-x', x1: plot.left, y1: map.y(0), x2: right, y2: map.y(0) }));
     if (!view.equalScale) {
-      svg.appendChild(element('text', {class: 'scale-note', x: plot.left, y: 4 + font.ascent}, 'The x and y scales differ'));
+      svg.appendChild(
+        element('text', { class: 'scale-note', x: plot.left, y: 4 + font.ascent }, 'The x and y scales differ'),
+      );
     }
 
-    const dots = scaled.map((point) => ({x: map.x(point.x), y: map.y(point.y)}));
+    const dots = scaled.map((point) => ({ x: map.x(point.x), y: map.y(point.y) }));
     let line = null;
     if (kind !== 'same-point') {
-      const direction = kind === 'vertical' ? {x: 0, y: 1} : screenDirection(picture.first, picture.second, view, plot);
+      const direction =
+        kind === 'vertical' ? { x: 0, y: 1 } : screenDirection(picture.first, picture.second, view, plot);
       const [from, to] = acrossThePlot(dots[0], direction, plot);
       // Zoomed in, the line may pass the plane by.
       if (crossesThePlot(from, to, plot)) {
-        line = {from, to};
+        line = { from, to };
         svg.appendChild(
-          element('line', {class: 'the-line', x1: from.x, y1: from.y, x2: to.x, y2: to.y, 'clip-path': `url(#${idPrefix}-plane)`}),
+          element('line', {
+            class: 'the-line',
+            x1: from.x,
+            y1: from.y,
+            x2: to.x,
+            y2: to.y,
+            'clip-path': `url(#${idPrefix}-plane)`,
+          }),
         );
       }
     }
     const intercept = kind === 'sloped' ? interceptAt(scaled, map, plot) : null;
     const taken = [];
     if (intercept) {
-      svg.appendChild(element('circle', {class: 'intercept-mark', cx: intercept.x, cy: intercept.y, r: RING_RADIUS}));
+      svg.appendChild(element('circle', { class: 'intercept-mark', cx: intercept.x, cy: intercept.y, r: RING_RADIUS }));
       taken.push(circleBox(intercept, RING_RADIUS + 1));
     }
     // Zoomed in, a point may lie outside the plane: it is not drawn.
     const shown = (kind === 'same-point' ? [0] : [0, 1]).filter((index) => insideThePlot(dots[index], plot));
     for (const index of shown) {
-      svg.appendChild(element('circle', {class: 'point', cx: dots[index].x, cy: dots[index].y, r: DOT_RADIUS}));
+      svg.appendChild(element('circle', { class: 'point', cx: dots[index].x, cy: dots[index].y, r: DOT_RADIUS }));
       taken.push(circleBox(dots[index], DOT_RADIUS));
     }
-    const area = {left: plot.left + 1, top: plot.top + 1, right: right - 1, bottom: bottom - 1};
+    const area = { left: plot.left + 1, top: plot.top + 1, right: right - 1, bottom: bottom - 1 };
     // Each label goes first on the side away from the other point, so that
     // two points close together keep their labels apart.
     const firstBelow = dots[1].y < dots[0].y || (dots[1].y === dots[0].y && dots[1].x < dots[0].x);
@@ -709,7 +763,8 @@ export const createLinePicture = (function () {
       const own = dots[index];
       const other = dots[1 - index];
       const below = index === 0 ? firstBelow : !firstBelow;
-      const rightward = own.x === other.x || kind === 'same-point' ? own.x < plot.left + plot.width / 2 : own.x > other.x;
+      const rightward =
+        own.x === other.x || kind === 'same-point' ? own.x < plot.left + plot.width / 2 : own.x > other.x;
       const lines = labelLines(given[index], font, plot);
       const places = placesAround(own, DOT_RADIUS, wordSize(lines, font), pointSides(below, rightward));
       const box = firstFreePlace(places, area, taken);
@@ -728,12 +783,19 @@ export const createLinePicture = (function () {
     // The axes' names last: each has many places along its axis.
     nameTheAxes(svg, laid, map, font, area, taken);
     const plan = {
-      kind, plot, view, fitted: laid.fitted, xTicks: laid.xTicks, yTicks: laid.yTicks, line, intercept,
-      dots: shown.map((index) => ({index, at: dots[index]})),
+      kind,
+      plot,
+      view,
+      fitted: laid.fitted,
+      xTicks: laid.xTicks,
+      yTicks: laid.yTicks,
+      line,
+      intercept,
+      dots: shown.map((index) => ({ index, at: dots[index] })),
       xAxisAt: xAxisInView ? map.y(0) : null,
     };
     desc.textContent = `${description}${description.endsWith('.') ? '' : '.'} ${viewSentence(picture, plan)}`;
-    return {svg, plan};
+    return { svg, plan };
   }
 
   function halved(range) {
@@ -742,7 +804,7 @@ export const createLinePicture = (function () {
 
   function movedBy(range, share) {
     const shift = spanOf(range) * share;
-    return {low: range.low + shift, high: range.high + shift};
+    return { low: range.low + shift, high: range.high + shift };
   }
 
   // How near the view is, in words: a factor of three digits at most.
@@ -766,11 +828,11 @@ export const createLinePicture = (function () {
   // gives false when there is no picture or no further to go. said() tells the view in words;
   // sound() is what lineSound plays; svgText() is the picture as a file of
   // its own.
-  function createLinePicture(figure, {onMoved = () => {}} = {}) {
+  function createLinePicture(figure, { onMoved = () => {} } = {}) {
     let drawn = 0;
     let shown = null;
     let frame = null;
-    let place = {zoom: 0, centre: null, keepPoints: true};
+    let place = { zoom: 0, centre: null, keepPoints: true };
     let plan = null;
     let size = null;
     const box = document.createElement('div');
@@ -786,7 +848,7 @@ export const createLinePicture = (function () {
       const height = box.clientHeight;
       const fontSize = parseFloat(getComputedStyle(box).fontSize);
       if (width < 100 || height < 100 || !(fontSize > 0)) return FALLBACK_SIZE;
-      return {width, height, fontSize};
+      return { width, height, fontSize };
     };
     const render = () => {
       drawn += 1;
@@ -810,7 +872,7 @@ export const createLinePicture = (function () {
     const clear = () => {
       shown = null;
       plan = null;
-      place = {zoom: 0, centre: null, keepPoints: true};
+      place = { zoom: 0, centre: null, keepPoints: true };
       figure.replaceChildren();
       figure.removeAttribute('aria-labelledby');
       figure.removeAttribute('aria-describedby');
@@ -819,10 +881,10 @@ export const createLinePicture = (function () {
     const draw = (picture) => {
       shown = picture;
       frame = frameOf(picture);
-      place = {zoom: 0, centre: null, keepPoints: true};
+      place = { zoom: 0, centre: null, keepPoints: true };
       render();
     };
-    const centreNow = () => ({x: middleOf(plan.view.x), y: middleOf(plan.view.y)});
+    const centreNow = () => ({ x: middleOf(plan.view.x), y: middleOf(plan.view.y) });
     const allInView = () => plan.dots.length === (plan.kind === 'same-point' ? 1 : 2);
     // The nearest zoom at which both points still fit in the view, with
     // the margin a zoom keeps.
@@ -830,7 +892,7 @@ export const createLinePicture = (function () {
       const [first, second] = frame.scaled;
       const room = 1 - 2 * KEPT_SHARE;
       const along = (range, one, other) =>
-        (one === other ? Infinity : Math.log2((spanOf(range) * room) / Math.abs(one - other)));
+        one === other ? Infinity : Math.log2((spanOf(range) * room) / Math.abs(one - other));
       return Math.min(along(plan.fitted.x, first.x, second.x), along(plan.fitted.y, first.y, second.y)) - 1e-9;
     };
     const zoomTo = (wanted) => {
@@ -842,13 +904,13 @@ export const createLinePicture = (function () {
       // in it; a zoom-in from there lets them go.
       const fit = keepPoints && wanted > place.zoom ? tightestFit() : Infinity;
       const zoom = fit > place.zoom + 1e-6 ? Math.min(wanted, fit) : wanted;
-      place = {zoom, centre: centreNow(), keepPoints};
+      place = { zoom, centre: centreNow(), keepPoints };
       render();
       return true;
     };
     const resetZoom = () => {
       if (shown === null || (place.zoom === 0 && place.centre === null)) return false;
-      place = {zoom: 0, centre: null, keepPoints: true};
+      place = { zoom: 0, centre: null, keepPoints: true };
       render();
       return true;
     };
@@ -857,7 +919,7 @@ export const createLinePicture = (function () {
       const x = movedBy(plan.view.x, across);
       const y = movedBy(plan.view.y, -down);
       if (tooNarrow(x) || tooNarrow(y)) return false;
-      place = {zoom: place.zoom, centre: {x: middleOf(x), y: middleOf(y)}, keepPoints: false};
+      place = { zoom: place.zoom, centre: { x: middleOf(x), y: middleOf(y) }, keepPoints: false };
       render();
       return true;
     };
@@ -866,12 +928,20 @@ export const createLinePicture = (function () {
     let dragged = null;
     box.addEventListener('pointerdown', (event) => {
       if (shown === null || !event.isPrimary || event.button !== 0) return;
-      dragged = {pointer: event.pointerId, x: event.clientX, y: event.clientY, across: 0, down: 0, frame: 0, moved: false};
+      dragged = {
+        pointer: event.pointerId,
+        x: event.clientX,
+        y: event.clientY,
+        across: 0,
+        down: 0,
+        frame: 0,
+        moved: false,
+      };
       box.setPointerCapture(event.pointerId);
       // Held, the pointer makes no selection and no mouse events; the
       // picture takes the focus, as a click would give it, for its keys.
       event.preventDefault();
-      if (figure.tabIndex >= 0) figure.focus({preventScroll: true});
+      if (figure.tabIndex >= 0) figure.focus({ preventScroll: true });
     });
     box.addEventListener('pointermove', (event) => {
       if (!dragged || event.pointerId !== dragged.pointer) return;
@@ -883,7 +953,7 @@ export const createLinePicture = (function () {
       dragged.frame = requestAnimationFrame(() => {
         const svg = box.querySelector('svg');
         const scale = svg && svg.getScreenCTM() ? svg.getScreenCTM().a : 1;
-        const {across, down} = dragged;
+        const { across, down } = dragged;
         dragged.frame = 0;
         dragged.across = 0;
         dragged.down = 0;
@@ -894,10 +964,11 @@ export const createLinePicture = (function () {
     const endDrag = (event) => {
       if (!dragged || event.pointerId !== dragged.pointer) return;
       if (dragged.frame !== 0) cancelAnimationFrame(dragged.frame);
-      const {across, down, moved} = dragged;
+      const { across, down, moved } = dragged;
       dragged = null;
       const scale = box.querySelector('svg')?.getScreenCTM()?.a || 1;
-      const last = (across !== 0 || down !== 0) && panBy(-across / scale / plan.plot.width, -down / scale / plan.plot.height);
+      const last =
+        (across !== 0 || down !== 0) && panBy(-across / scale / plan.plot.width, -down / scale / plan.plot.height);
       if (moved || last) onMoved();
     };
     box.addEventListener('pointerup', endDrag);
@@ -924,8 +995,17 @@ export const createLinePicture = (function () {
       moved: () => place.centre !== null,
       title: () => (shown === null ? null : describe(shown, frame.kind).title),
       said: () => (shown === null ? null : `${zoomWords(place.zoom)}. ${viewSentence(shown, plan)}`),
-      sound: () => (shown === null ? null : {kind: plan.kind, plot: plan.plot, line: plan.line, xAxisAt: plan.xAxisAt,
-        belowAxis: plan.view.y.high < 0, marks: [...plan.dots.map((dot) => dot.at), ...(plan.intercept ? [plan.intercept] : [])]}),
+      sound: () =>
+        shown === null
+          ? null
+          : {
+              kind: plan.kind,
+              plot: plan.plot,
+              line: plan.line,
+              xAxisAt: plan.xAxisAt,
+              belowAxis: plan.view.y.high < 0,
+              marks: [...plan.dots.map((dot) => dot.at), ...(plan.intercept ? [plan.intercept] : [])],
+            },
       svgText,
     };
   }

@@ -34,7 +34,7 @@ export const lineSound = (function () {
   // A voice gliding from one pitch to the other between two moments, in
   // and out over EDGE_SECONDS. The glide is exponential in time, which is
   // linear in height, as the line is.
-  function glide(context, destination, {type, from, to, startAt, endAt, pulsing = false}) {
+  function glide(context, destination, { type, from, to, startAt, endAt, pulsing = false }) {
     const oscillator = context.createOscillator();
     oscillator.type = type;
     oscillator.frequency.setValueAtTime(from, startAt);
@@ -96,7 +96,7 @@ export const lineSound = (function () {
   // Left to right: the line's part in view, split where it crosses the
   // x-axis, each side in its own voice.
   function sweepAcross(context, destination, sound, start, noise) {
-    const {plot} = sound;
+    const { plot } = sound;
     const timeAt = (x) => start + ((x - plot.left) / plot.width) * ACROSS_SECONDS;
     if (sound.line) {
       const [left, right] = [sound.line.from, sound.line.to].sort((one, other) => one.x - other.x);
@@ -104,14 +104,19 @@ export const lineSound = (function () {
       const axis = sound.xAxisAt;
       if (axis !== null && (left.y - axis) * (right.y - axis) < 0) {
         const share = (axis - left.y) / (right.y - left.y);
-        const crossing = {x: left.x + share * (right.x - left.x), y: axis};
+        const crossing = { x: left.x + share * (right.x - left.x), y: axis };
         parts.splice(0, 1, [left, crossing], [crossing, right]);
       }
       for (const [from, to] of parts) {
         if (timeAt(to.x) - timeAt(from.x) <= 0) continue;
         const type = voiceAt((from.y + to.y) / 2, sound);
-        glide(context, destination, {type, from: pitchAt(from.y, plot), to: pitchAt(to.y, plot),
-          startAt: timeAt(from.x), endAt: timeAt(to.x)});
+        glide(context, destination, {
+          type,
+          from: pitchAt(from.y, plot),
+          to: pitchAt(to.y, plot),
+          startAt: timeAt(from.x),
+          endAt: timeAt(to.x),
+        });
       }
     }
     for (const mark of sound.marks) click(context, destination, timeAt(mark.x), noise);
@@ -120,11 +125,17 @@ export const lineSound = (function () {
 
   // Bottom to top, in the pulsing voice.
   function sweepUp(context, destination, sound, start, noise) {
-    const {plot} = sound;
+    const { plot } = sound;
     const timeAt = (y) => start + ((plot.top + plot.height - y) / plot.height) * ACROSS_SECONDS;
     if (sound.line) {
-      glide(context, destination, {type: 'sine', from: LOWEST_HERTZ, to: HIGHEST_HERTZ, startAt: start,
-        endAt: start + ACROSS_SECONDS, pulsing: true});
+      glide(context, destination, {
+        type: 'sine',
+        from: LOWEST_HERTZ,
+        to: HIGHEST_HERTZ,
+        startAt: start,
+        endAt: start + ACROSS_SECONDS,
+        pulsing: true,
+      });
     }
     for (const mark of sound.marks) click(context, destination, timeAt(mark.y), noise);
     return ACROSS_SECONDS;
@@ -135,8 +146,13 @@ export const lineSound = (function () {
     const [mark] = sound.marks;
     if (!mark) return 0;
     const pitch = pitchAt(mark.y, sound.plot);
-    glide(context, destination, {type: voiceAt(mark.y, sound), from: pitch, to: pitch, startAt: start,
-      endAt: start + ONE_POINT_SECONDS});
+    glide(context, destination, {
+      type: voiceAt(mark.y, sound),
+      from: pitch,
+      to: pitch,
+      startAt: start,
+      endAt: start + ONE_POINT_SECONDS,
+    });
     click(context, destination, start + ONE_POINT_SECONDS / 2, noise);
     return ONE_POINT_SECONDS;
   }
@@ -160,5 +176,5 @@ export const lineSound = (function () {
     return schedule(context, sound, context.currentTime + 0.05, playing);
   }
 
-  return {schedule, play};
+  return { schedule, play };
 })();

@@ -18,10 +18,22 @@ import { createStartAgain } from './start_again.js';
 
 (function () {
   const themes = {
-    dark: { background: '#1e1e1e', foreground: '#d4d4d4', cursor: '#f5f5f5', cursorAccent: '#1e1e1e',
-      selectionBackground: '#3a6ea5', selectionForeground: '#ffffff' },
-    light: { background: '#fdfdfb', foreground: '#1d1d1d', cursor: '#1d1d1d', cursorAccent: '#fdfdfb',
-      selectionBackground: '#a8cdf5', selectionForeground: '#000000' },
+    dark: {
+      background: '#1e1e1e',
+      foreground: '#d4d4d4',
+      cursor: '#f5f5f5',
+      cursorAccent: '#1e1e1e',
+      selectionBackground: '#3a6ea5',
+      selectionForeground: '#ffffff',
+    },
+    light: {
+      background: '#fdfdfb',
+      foreground: '#1d1d1d',
+      cursor: '#1d1d1d',
+      cursorAccent: '#fdfdfb',
+      selectionBackground: '#a8cdf5',
+      selectionForeground: '#000000',
+    },
   };
   const lightPreferred = window.matchMedia('(prefers-color-scheme: light)');
   const stillPreferred = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -41,8 +53,12 @@ import { createStartAgain } from './start_again.js';
   // The terminal follows its box, which follows the window and the end
   // message below it.
   new ResizeObserver(() => fit.fit()).observe(terminalBox);
-  lightPreferred.addEventListener('change', () => { terminal.options.theme = themeNow(); });
-  stillPreferred.addEventListener('change', () => { terminal.options.cursorBlink = !stillPreferred.matches; });
+  lightPreferred.addEventListener('change', () => {
+    terminal.options.theme = themeNow();
+  });
+  stillPreferred.addEventListener('change', () => {
+    terminal.options.cursorBlink = !stillPreferred.matches;
+  });
 
   const terminalPanel = document.getElementById('terminal-panel');
   const creditsLine = 'This was produced on Brisklet in 2013 alpha-1.0.1';
@@ -152,7 +168,8 @@ import { createStartAgain } from './start_again.js';
     const sound = drawing.sound();
     if (sound === null) return;
     const seconds = lineSound.play(sound);
-    pictureSaid.textContent = `Playing the line for ${seconds} seconds: the higher the tone, the higher the line; ` +
+    pictureSaid.textContent =
+      `Playing the line for ${seconds} seconds: the higher the tone, the higher the line; ` +
       'a reedier voice below the x-axis, and a click at each point and at the y-intercept.';
   }
 
@@ -171,8 +188,15 @@ import { createStartAgain } from './start_again.js';
   for (const [which, button] of Object.entries(zoomButtons)) button.addEventListener('click', () => act(which));
   document.getElementById('listen').addEventListener('click', listen);
   const pictureKeys = {
-    '+': 'in', '=': 'in', '-': 'out', '_': 'out', '0': 'reset',
-    ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down',
+    '+': 'in',
+    '=': 'in',
+    '-': 'out',
+    _: 'out',
+    0: 'reset',
+    ArrowLeft: 'left',
+    ArrowRight: 'right',
+    ArrowUp: 'up',
+    ArrowDown: 'down',
   };
   figure.addEventListener('keydown', (event) => {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
@@ -190,7 +214,9 @@ import { createStartAgain } from './start_again.js';
     const caption = figure.querySelector('figcaption');
     if (!caption) return;
     pageKeys.copyText(caption.textContent).then((copied) => {
-      copySaid.textContent = copied ? 'The equation is copied.' : 'The equation could not be copied here: select it and copy it.';
+      copySaid.textContent = copied
+        ? 'The equation is copied.'
+        : 'The equation could not be copied here: select it and copy it.';
     });
   });
 
@@ -214,7 +240,9 @@ import { createStartAgain } from './start_again.js';
     event.preventDefault();
     backToTerminal();
   });
-  document.getElementById('help-link').addEventListener('click', () => { help.open = true; });
+  document.getElementById('help-link').addEventListener('click', () => {
+    help.open = true;
+  });
 
   // Print: the dialogue as the terminal holds it, black on white, with the
   // picture (page.css lays them out on one page).
@@ -230,7 +258,9 @@ import { createStartAgain } from './start_again.js';
     printedDialogue.textContent = rows.join('\n');
   }
   window.addEventListener('beforeprint', fillPrintedDialogue);
-  window.matchMedia('print').addEventListener('change', (printing) => { if (printing.matches) fillPrintedDialogue(); });
+  window.matchMedia('print').addEventListener('change', (printing) => {
+    if (printing.matches) fillPrintedDialogue();
+  });
 
   let running = null;
   terminal.onData((data) => {
@@ -242,7 +272,9 @@ import { createStartAgain } from './start_again.js';
   terminal.onBinary((data) => {
     if (running) running.type(Uint8Array.from(data, (character) => character.charCodeAt(0) & 0xff));
   });
-  terminal.onResize(() => { if (running) running.resize(); });
+  terminal.onResize(() => {
+    if (running) running.resize();
+  });
 
   // After its credits line the program only waits for Enter to end.
   let creditsSeen = false;

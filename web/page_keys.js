@@ -20,7 +20,10 @@ export const pageKeys = (function () {
   // over plain HTTP from a school's web space). Gives a promise of success.
   function copyText(text) {
     if (navigator.clipboard && window.isSecureContext) {
-      return navigator.clipboard.writeText(text).then(() => true, () => copyBySelection(text));
+      return navigator.clipboard.writeText(text).then(
+        () => true,
+        () => copyBySelection(text),
+      );
     }
     return Promise.resolve(copyBySelection(text));
   }
@@ -52,8 +55,9 @@ export const pageKeys = (function () {
 
   function isPaste(event) {
     const key = event.key.toLowerCase();
-    return ((key === 'v' && (event.ctrlKey || event.metaKey) && !event.altKey) ||
-      (event.key === 'Insert' && event.shiftKey));
+    return (
+      (key === 'v' && (event.ctrlKey || event.metaKey) && !event.altKey) || (event.key === 'Insert' && event.shiftKey)
+    );
   }
 
   // The keys the page takes before the widget sees them; false keeps the
@@ -76,9 +80,18 @@ export const pageKeys = (function () {
       }
       if (isPaste(event)) {
         // Cmd+V outside a Mac is no paste key of the browser's own.
-        if (event.type === 'keydown' && event.metaKey && !isMac && navigator.clipboard && navigator.clipboard.readText) {
+        if (
+          event.type === 'keydown' &&
+          event.metaKey &&
+          !isMac &&
+          navigator.clipboard &&
+          navigator.clipboard.readText
+        ) {
           event.preventDefault();
-          navigator.clipboard.readText().then((text) => terminal.paste(text), () => {});
+          navigator.clipboard.readText().then(
+            (text) => terminal.paste(text),
+            () => {},
+          );
         }
         return false;
       }
@@ -104,28 +117,52 @@ export const pageKeys = (function () {
     let keyHandedOn = false;
     let composing = false;
     let lengthBefore = 0;
-    const send = (text) => { if (text) terminal.input(text, true); };
+    const send = (text) => {
+      if (text) terminal.input(text, true);
+    };
 
-    textarea.addEventListener('keydown', (event) => {
-      keyHandedOn = !(event.keyCode === 229 || event.isComposing || composing);
-    }, true);
-    textarea.addEventListener('keyup', () => { keyHandedOn = false; }, true);
-    textarea.addEventListener('blur', () => { keyHandedOn = false; });
+    textarea.addEventListener(
+      'keydown',
+      (event) => {
+        keyHandedOn = !(event.keyCode === 229 || event.isComposing || composing);
+      },
+      true,
+    );
+    textarea.addEventListener(
+      'keyup',
+      () => {
+        keyHandedOn = false;
+      },
+      true,
+    );
+    textarea.addEventListener('blur', () => {
+      keyHandedOn = false;
+    });
 
     const widgetBox = terminal.element;
-    widgetBox.addEventListener('compositionstart', (event) => {
-      event.stopPropagation();
-      composing = true;
-    }, true);
+    widgetBox.addEventListener(
+      'compositionstart',
+      (event) => {
+        event.stopPropagation();
+        composing = true;
+      },
+      true,
+    );
     widgetBox.addEventListener('compositionupdate', (event) => event.stopPropagation(), true);
-    widgetBox.addEventListener('compositionend', (event) => {
-      event.stopPropagation();
-      composing = false;
-      keyHandedOn = false;
-      send(event.data);
-    }, true);
+    widgetBox.addEventListener(
+      'compositionend',
+      (event) => {
+        event.stopPropagation();
+        composing = false;
+        keyHandedOn = false;
+        send(event.data);
+      },
+      true,
+    );
 
-    textarea.addEventListener('beforeinput', () => { lengthBefore = textarea.value.length; });
+    textarea.addEventListener('beforeinput', () => {
+      lengthBefore = textarea.value.length;
+    });
     textarea.addEventListener('input', (event) => {
       if (keyHandedOn) {
         keyHandedOn = false;
@@ -148,8 +185,8 @@ export const pageKeys = (function () {
           send('\x7f'.repeat(Math.max(1, lengthBefore - textarea.value.length)));
           break;
         default:
-          // A paste the widget has already sent, and what the line
-          // entry has no use for.
+        // A paste the widget has already sent, and what the line
+        // entry has no use for.
       }
     });
     textarea.addEventListener('keyup', (event) => {

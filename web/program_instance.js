@@ -7,18 +7,26 @@
 // why: only a failure past a compiled module is the start's.)
 function quorvaneStartFailed(reason) {
   if (reason && reason.name === 'ExitStatus') return;
-  quorvaneProgramModule.then(function () {
-    var error = new Error('quorvane.wasm: start (' + reason + ')');
-    error.kind = 'start';
-    quorvaneLoadTrouble.tell(error);
-  }, function () {});
+  quorvaneProgramModule.then(
+    function () {
+      var error = new Error('quorvane.wasm: start (' + reason + ')');
+      error.kind = 'start';
+      quorvaneLoadTrouble.tell(error);
+    },
+    function () {},
+  );
 }
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-  quorvaneProgramModule.then(function (module) {
-    return WebAssembly.instantiate(module, imports).then(function (instance) {
-      receiveInstance(instance, module);
-    });
-  }, function () {}).catch(quorvaneStartFailed);
+  quorvaneProgramModule
+    .then(
+      function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receiveInstance(instance, module);
+        });
+      },
+      function () {},
+    )
+    .catch(quorvaneStartFailed);
   return {};
 };
 Module['onAbort'] = quorvaneStartFailed;

@@ -35,7 +35,9 @@ var quorvaneLoadTrouble = (function () {
   return {
     tell: function (failure) {
       told.push(failure);
-      listeners.forEach(function (listener) { listener(failure); });
+      listeners.forEach(function (listener) {
+        listener(failure);
+      });
     },
     // The listener hears every failure, those before it came too.
     listen: function (listener) {
@@ -63,7 +65,9 @@ var quorvaneProgramModule = (function () {
   }
 
   function hex(buffer) {
-    return Array.from(new Uint8Array(buffer), function (byte) { return byte.toString(16).padStart(2, '0'); }).join('');
+    return Array.from(new Uint8Array(buffer), function (byte) {
+      return byte.toString(16).padStart(2, '0');
+    }).join('');
   }
   var subtle = typeof crypto === 'object' && crypto.subtle;
   function digestOf(bytes) {
@@ -76,8 +80,12 @@ var quorvaneProgramModule = (function () {
   // build's; anything else is damaged, cut or not this program's.
   function kindOfStranger(bytes) {
     var start = bytes.length - buildMarkLength;
-    if (start < 8 || bytes[start] !== 0 || bytes[start + 1] !== buildMarkLength - 2 ||
-        bytes[start + 2] !== buildMarkName.length) {
+    if (
+      start < 8 ||
+      bytes[start] !== 0 ||
+      bytes[start + 1] !== buildMarkLength - 2 ||
+      bytes[start + 2] !== buildMarkName.length
+    ) {
       return Promise.resolve('broken');
     }
     var name = String.fromCharCode.apply(null, bytes.subarray(start + 3, start + 3 + buildMarkName.length));
@@ -90,21 +98,28 @@ var quorvaneProgramModule = (function () {
   function checked(bytes) {
     return digestOf(bytes).then(function (digest) {
       if (digest === revision) return bytes;
-      return kindOfStranger(bytes).then(function (kind) { throw failure(kind, 'SHA-256 ' + digest); });
+      return kindOfStranger(bytes).then(function (kind) {
+        throw failure(kind, 'SHA-256 ' + digest);
+      });
     });
   }
 
   // A body that stops before its end (the connection cut, whatever length
   // was announced) is the network's failure, not the module's.
   function whole(response) {
-    return response.arrayBuffer().then(function (buffer) { return new Uint8Array(buffer); },
-      function (reason) { throw failure('interrupted', reason); });
+    return response.arrayBuffer().then(
+      function (buffer) {
+        return new Uint8Array(buffer);
+      },
+      function (reason) {
+        throw failure('interrupted', reason);
+      },
+    );
   }
 
   var embedded = document.getElementById('quorvane-wasm');
   var fromFolder = !embedded && location.protocol === 'file:';
-  var served = embedded ? null
-    : new URL('quorvane.wasm?revision=' + revision, document.currentScript.src).href;
+  var served = embedded ? null : new URL('quorvane.wasm?revision=' + revision, document.currentScript.src).href;
 
   function embeddedBytes() {
     if (typeof DecompressionStream !== 'function') return Promise.reject(failure('old-browser'));
@@ -112,12 +127,16 @@ var quorvaneProgramModule = (function () {
       .then(function (response) {
         return whole(new Response(response.body.pipeThrough(new DecompressionStream('gzip'))));
       })
-      .catch(function (reason) { throw reason && reason.kind === 'interrupted' ? failure('broken', reason) : reason; });
+      .catch(function (reason) {
+        throw reason && reason.kind === 'interrupted' ? failure('broken', reason) : reason;
+      });
   }
 
   function servedBytes(cacheMode) {
     return fetch(served, { credentials: 'same-origin', cache: cacheMode })
-      .catch(function (reason) { throw failure(fromFolder ? 'folder' : 'unreachable', reason); })
+      .catch(function (reason) {
+        throw failure(fromFolder ? 'folder' : 'unreachable', reason);
+      })
       .then(function (response) {
         // The service worker's answer when the site took a newer build
         // while this page was still loading the one before.
@@ -130,13 +149,19 @@ var quorvaneProgramModule = (function () {
   // A host being updated may hold the other build's module for a moment
   // only: the page asks once more, past any cache, before it gives up.
   function servedChecked() {
-    return servedBytes('default').then(checked).catch(function (first) {
-      if (first.kind !== 'updated') throw first;
-      quorvaneLoadTrouble.tell(failure('updating', first.message));
-      return new Promise(function (resolve) { setTimeout(resolve, retryMilliseconds); })
-        .then(function () { return servedBytes('reload'); })
-        .then(checked);
-    });
+    return servedBytes('default')
+      .then(checked)
+      .catch(function (first) {
+        if (first.kind !== 'updated') throw first;
+        quorvaneLoadTrouble.tell(failure('updating', first.message));
+        return new Promise(function (resolve) {
+          setTimeout(resolve, retryMilliseconds);
+        })
+          .then(function () {
+            return servedBytes('reload');
+          })
+          .then(checked);
+      });
   }
 
   function compiled(bytes) {
@@ -147,15 +172,14 @@ var quorvaneProgramModule = (function () {
     });
   }
 
-  var module = typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function'
-    ? Promise.reject(failure('no-webassembly'))
-    : (embedded ? embeddedBytes().then(checked) : servedChecked())
-      .then(compiled)
-      .then(function (compiled) {
-        // For the start-up measurements (bench/web/startup.cjs).
-        performance.mark('quorvane module compiled');
-        return compiled;
-      });
+  var module =
+    typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function'
+      ? Promise.reject(failure('no-webassembly'))
+      : (embedded ? embeddedBytes().then(checked) : servedChecked()).then(compiled).then(function (compiled) {
+          // For the start-up measurements (bench/web/startup.cjs).
+          performance.mark('quorvane module compiled');
+          return compiled;
+        });
   module.catch(function (reason) {
     quorvaneLoadTrouble.tell(reason && reason.kind ? reason : failure('start', reason));
   });

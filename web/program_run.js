@@ -77,12 +77,20 @@ function connection(terminal, numberTaken) {
       waiting = null;
       typed = new Uint8Array(0);
     },
-    write(bytes) { terminal.write(bytes); },
+    write(bytes) {
+      terminal.write(bytes);
+    },
     numberTaken,
     answered: () => answered,
     // Typed by the user, not the terminal's own answer to the program.
-    markAnswered() { answered = true; },
-    columns() { return terminal.cols; },
-    rows() { return terminal.rows; },
+    markAnswered() {
+      answered = true;
+    },
+    columns() {
+      return terminal.cols;
+    },
+    rows() {
+      return terminal.rows;
+    },
   };
 }

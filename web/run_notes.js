@@ -39,8 +39,13 @@ function readSentence(token, line, gap) {
   const sentence = document.createElement('p');
   const code = document.createElement('code');
   code.textContent = token;
-  sentence.append('Only ', code, ' was read from ', shownLine(line),
-    `: the program takes a number up to the first ${gap}.`);
+  sentence.append(
+    'Only ',
+    code,
+    ' was read from ',
+    shownLine(line),
+    `: the program takes a number up to the first ${gap}.`,
+  );
   return sentence;
 }
 
@@ -55,9 +60,12 @@ export const createRunNotes = (box) => ({
   // The program's last words are out; one more Enter ends it.
   waitingForEnter() {
     const sentence = document.createElement('p');
-    sentence.textContent = 'You answered n, so the program has finished. ' +
+    sentence.textContent =
+      'You answered n, so the program has finished. ' +
       'It waits for you to press Enter, then it closes. Your lines stay in the list.';
     box.replaceChildren(sentence);
   },
-  clear() { box.replaceChildren(); },
+  clear() {
+    box.replaceChildren();
+  },
 });

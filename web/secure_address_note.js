@@ -6,7 +6,8 @@
 (function () {
   if (window.isSecureContext || location.protocol !== 'http:') return;
   const note = document.getElementById('secure-address-note');
-  note.textContent = 'This address begins with http://, so the browser keeps no offline copy of the page and ' +
+  note.textContent =
+    'This address begins with http://, so the browser keeps no offline copy of the page and ' +
     'cannot install it: that needs a secure address, beginning with https:// (or localhost). The page in one ' +
     'file, quorvane.html, works offline anywhere.';
   note.hidden = false;

@@ -37,18 +37,20 @@ async function revisionOf(response) {
 // The cache is made only once every file has come and been checked, and
 // taken away again if storing them fails part way.
 async function fetchWhole() {
-  const fetched = await Promise.all(precache.map(async (file) => {
-    const response = await fetch(new URL(file.url, self.registration.scope), { cache: 'no-cache' });
-    if (!response.ok) throw new Error(`${file.url}: status ${response.status}`);
-    if (await revisionOf(response) !== file.revision) throw new Error(`${file.url}: not the bytes of this build`);
-    // A host that answers index.html by a redirect to the folder: a page
-    // cannot be opened from a response that was redirected, so the bytes
-    // are kept as a plain answer.
-    if (response.redirected) {
-      return [file, new Response(await response.blob(), { status: response.status, headers: response.headers })];
-    }
-    return [file, response];
-  }));
+  const fetched = await Promise.all(
+    precache.map(async (file) => {
+      const response = await fetch(new URL(file.url, self.registration.scope), { cache: 'no-cache' });
+      if (!response.ok) throw new Error(`${file.url}: status ${response.status}`);
+      if ((await revisionOf(response)) !== file.revision) throw new Error(`${file.url}: not the bytes of this build`);
+      // A host that answers index.html by a redirect to the folder: a page
+      // cannot be opened from a response that was redirected, so the bytes
+      // are kept as a plain answer.
+      if (response.redirected) {
+        return [file, new Response(await response.blob(), { status: response.status, headers: response.headers })];
+      }
+      return [file, response];
+    }),
+  );
   const cache = await caches.open(cacheName);
   try {
     await Promise.all(fetched.map(([file, response]) => cache.put(keptUrl(file), response)));
@@ -66,21 +68,25 @@ self.addEventListener('install', (event) => event.waitUntil(fetchWhole()));
 // build must end with it: the browser hands over by itself once they close.
 self.addEventListener('message', (event) => {
   if (event.data !== 'take over') return;
-  event.waitUntil(self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((windows) => {
-    if (windows.length <= 1) return self.skipWaiting();
-    return undefined;
-  }));
+  event.waitUntil(
+    self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then((windows) => {
+      if (windows.length <= 1) return self.skipWaiting();
+      return undefined;
+    }),
+  );
 });
 
 // The build before this one keeps its cache: a page of it may still be
 // loading (its index.html names every file under that build's revision),
 // and is answered whole from there. Builds older than that go.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(caches.keys().then((names) => {
-    // The names come in the order the caches were made.
-    const others = names.filter((name) => name !== cacheName);
-    return Promise.all(others.slice(0, -1).map((name) => caches.delete(name)));
-  }));
+  event.waitUntil(
+    caches.keys().then((names) => {
+      // The names come in the order the caches were made.
+      const others = names.filter((name) => name !== cacheName);
+      return Promise.all(others.slice(0, -1).map((name) => caches.delete(name)));
+    }),
+  );
 });
 
 // The file of the site a request names: the start page for the folder
@@ -102,9 +108,11 @@ async function answer(request, url, file) {
   const elsewhere = await caches.match(keptUrl(file, asked));
   if (elsewhere) return elsewhere;
   const response = await fetch(request, { cache: 'no-cache' });
-  if (response.ok && await revisionOf(response) !== asked) {
-    return new Response(`${file.url}: the site now holds another build; reload the page`,
-                        { status: 409, headers: { 'Content-Type': 'text/plain; charset=utf-8' } });
+  if (response.ok && (await revisionOf(response)) !== asked) {
+    return new Response(`${file.url}: the site now holds another build; reload the page`, {
+      status: 409,
+      headers: { 'Content-Type': 'text/plain; charset=utf-8' },
+    });
   }
   return response;
 }

@@ -19,7 +19,9 @@ export const createStartAgain = ({ button, dialog, hasAnswers, restart, keepGoin
   });
   cancel.addEventListener('click', () => dialog.close('keep'));
   // Esc closes it too: the run goes on.
-  dialog.addEventListener('cancel', () => { dialog.returnValue = 'keep'; });
+  dialog.addEventListener('cancel', () => {
+    dialog.returnValue = 'keep';
+  });
   dialog.addEventListener('close', () => {
     if (dialog.returnValue === 'keep') keepGoing();
     dialog.returnValue = '';

@@ -21,22 +21,28 @@ import { quorvaneProgramModule } from './program.js';
   }
 
   function register() {
-    navigator.serviceWorker.register('service-worker.js').then((registration) => {
-      handOver(registration);
-      registration.addEventListener('updatefound', () => {
-        const installing = registration.installing;
-        installing.addEventListener('statechange', () => {
-          if (installing.state === 'installed') handOver(registration);
+    navigator.serviceWorker.register('service-worker.js').then(
+      (registration) => {
+        handOver(registration);
+        registration.addEventListener('updatefound', () => {
+          const installing = registration.installing;
+          installing.addEventListener('statechange', () => {
+            if (installing.state === 'installed') handOver(registration);
+          });
         });
-      });
-    }, () => {
-      // Without a worker the site still runs, only not offline.
-    });
+      },
+      () => {
+        // Without a worker the site still runs, only not offline.
+      },
+    );
   }
 
   const loaded = new Promise((resolve) => {
     if (document.readyState === 'complete') resolve();
     else window.addEventListener('load', resolve, { once: true });
   });
-  Promise.all([quorvaneProgramModule, loaded]).then(() => setTimeout(register, 0), () => {});
+  Promise.all([quorvaneProgramModule, loaded]).then(
+    () => setTimeout(register, 0),
+    () => {},
+  );
 })();

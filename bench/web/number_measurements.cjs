@@ -46,8 +46,10 @@ function timed(items, run) {
 }
 
 function row(name, own, javascript) {
-  return `${name.padEnd(24)} ${own.toFixed(1).padStart(9)} ns ${javascript.toFixed(1).padStart(9)} ns ` +
-    `${(javascript / own).toFixed(2).padStart(10)}x`;
+  return (
+    `${name.padEnd(24)} ${own.toFixed(1).padStart(9)} ns ${javascript.toFixed(1).padStart(9)} ns ` +
+    `${(javascript / own).toFixed(2).padStart(10)}x`
+  );
 }
 
 async function main() {
@@ -56,12 +58,16 @@ async function main() {
   const count = wasm._values_in_class();
   let keep = 0;
 
-  console.log(`${'case'.padEnd(24)} ${'quorvane'.padStart(12)} ${'toFixed'.padStart(12)} ${'toFixed/own'.padStart(11)}`);
+  console.log(
+    `${'case'.padEnd(24)} ${'quorvane'.padStart(12)} ${'toFixed'.padStart(12)} ${'toFixed/own'.padStart(11)}`,
+  );
   for (let c = 0; c < wasm._value_class_count(); c += 1) {
     const name = wasm.UTF8ToString(wasm._value_class_name(c));
     const values = Array.from(new Float64Array(wasm.HEAPF64.buffer, wasm._class_values(c), count));
     for (const decimals of [2, 3, 4]) {
-      const own = timed(count, (rounds) => { keep += wasm._render_class(c, decimals, rounds); });
+      const own = timed(count, (rounds) => {
+        keep += wasm._render_class(c, decimals, rounds);
+      });
       const javascript = timed(count, (rounds) => {
         for (let round = 0; round < rounds; round += 1) {
           for (const value of values) keep += value.toFixed(decimals).length;
@@ -71,12 +77,16 @@ async function main() {
     }
   }
 
-  console.log(`\n${'case'.padEnd(24)} ${'quorvane'.padStart(12)} ${'parseFloat'.padStart(12)} ${'parseFloat/own'.padStart(11)}`);
+  console.log(
+    `\n${'case'.padEnd(24)} ${'quorvane'.padStart(12)} ${'parseFloat'.padStart(12)} ${'parseFloat/own'.padStart(11)}`,
+  );
   for (let c = 0; c < wasm._token_class_count_of(); c += 1) {
     const name = wasm.UTF8ToString(wasm._token_class_name(c));
     const tokens = [];
     for (let i = 0; i < wasm._tokens_in_class(c); i += 1) tokens.push(wasm.UTF8ToString(wasm._class_token(c, i)));
-    const own = timed(tokens.length, (rounds) => { keep += wasm._convert_class(c, rounds); });
+    const own = timed(tokens.length, (rounds) => {
+      keep += wasm._convert_class(c, rounds);
+    });
     const javascript = timed(tokens.length, (rounds) => {
       for (let round = 0; round < rounds; round += 1) {
         for (const token of tokens) keep += parseFloat(token) === 0 ? 0 : 1;

@@ -39,7 +39,9 @@ function reportSizes() {
     totalGzipped += gzipped;
     console.log(`${name.padEnd(20)} ${kilobytes(content.length).padStart(10)} ${kilobytes(gzipped).padStart(12)}`);
   }
-  console.log(`${'the whole site'.padEnd(20)} ${kilobytes(total).padStart(10)} ${kilobytes(totalGzipped).padStart(12)}`);
+  console.log(
+    `${'the whole site'.padEnd(20)} ${kilobytes(total).padStart(10)} ${kilobytes(totalGzipped).padStart(12)}`,
+  );
 }
 
 // A fresh browser context each time: nothing of the site is cached.
@@ -48,15 +50,25 @@ async function openToBanner(browser, url) {
   const page = await context.newPage();
   const started = Date.now();
   await page.goto(url);
-  await page.waitForFunction((question) => {
-    const terminal = window.quorvaneTerminal;
-    if (!terminal) return false;
-    const buffer = terminal.buffer.active;
-    for (let row = 0; row < terminal.rows; row++) {
-      if (buffer.getLine(buffer.baseY + row).translateToString(true).startsWith(question)) return true;
-    }
-    return false;
-  }, asked(texts.formQuestion), { polling: 1 });
+  await page.waitForFunction(
+    (question) => {
+      const terminal = window.quorvaneTerminal;
+      if (!terminal) return false;
+      const buffer = terminal.buffer.active;
+      for (let row = 0; row < terminal.rows; row++) {
+        if (
+          buffer
+            .getLine(buffer.baseY + row)
+            .translateToString(true)
+            .startsWith(question)
+        )
+          return true;
+      }
+      return false;
+    },
+    asked(texts.formQuestion),
+    { polling: 1 },
+  );
   const took = Date.now() - started;
   await context.close();
   return took;
@@ -67,7 +79,13 @@ async function openToBanner(browser, url) {
 async function keyToEcho(session) {
   await session.page.evaluate(() => {
     window.keyTimes = [];
-    document.addEventListener('keydown', () => { window.keyDown = performance.now(); }, true);
+    document.addEventListener(
+      'keydown',
+      () => {
+        window.keyDown = performance.now();
+      },
+      true,
+    );
     window.quorvaneTerminal.onWriteParsed(() => {
       if (window.keyDown !== undefined) {
         window.keyTimes.push(performance.now() - window.keyDown);
@@ -103,9 +121,11 @@ async function rendererMemory(browser) {
 }
 
 function describe(label, figures, renderers) {
-  console.log(`${label}: JS heap ${kilobytes(figures.jsHeapUsed)} used of ${kilobytes(figures.jsHeapTotal)}, ` +
-              `${figures.elements} elements in the document, ${figures.nodes} DOM nodes alive or not yet collected, ` +
-              `${figures.listeners} listeners, renderers ${(renderers / 1048576).toFixed(0)} MB resident`);
+  console.log(
+    `${label}: JS heap ${kilobytes(figures.jsHeapUsed)} used of ${kilobytes(figures.jsHeapTotal)}, ` +
+      `${figures.elements} elements in the document, ${figures.nodes} DOM nodes alive or not yet collected, ` +
+      `${figures.listeners} listeners, renderers ${(renderers / 1048576).toFixed(0)} MB resident`,
+  );
 }
 
 (async () => {
@@ -121,8 +141,10 @@ function describe(label, figures, renderers) {
     await session.waitForRow(asked(texts.formQuestion));
     await session.resize(80, 24);
     const echoes = await keyToEcho(session);
-    console.log(`key to echo: median ${median(echoes).toFixed(2)} ms ` +
-                `(${Math.min(...echoes).toFixed(2)} to ${Math.max(...echoes).toFixed(2)})`);
+    console.log(
+      `key to echo: median ${median(echoes).toFixed(2)} ms ` +
+        `(${Math.min(...echoes).toFixed(2)} to ${Math.max(...echoes).toFixed(2)})`,
+    );
 
     const cdp = await measuring(session);
     await typeCycles(session, 1);

@@ -38,10 +38,16 @@ function floorSite(folder) {
   const page = fs.readFileSync(path.join(site, 'page.js'), 'utf8');
   if (page.split(start).length !== 2) throw new Error(`page.js does not start the program with ${start}`);
   const worker = fs.readFileSync(path.join(__dirname, 'floor_worker_registration.js'), 'utf8');
-  fs.writeFileSync(path.join(folder, 'page.js'), `${page.replace(start, `terminal.write(${JSON.stringify(banner)});`)}\n${worker}`);
-  const programScripts = /<script src="(quorvane|load_trouble|worker_registration)\.js(\?revision=\w+)?"[^>]*><\/script>\n/g;
-  fs.writeFileSync(path.join(folder, 'index.html'),
-                   fs.readFileSync(path.join(folder, 'index.html'), 'utf8').replace(programScripts, ''));
+  fs.writeFileSync(
+    path.join(folder, 'page.js'),
+    `${page.replace(start, `terminal.write(${JSON.stringify(banner)});`)}\n${worker}`,
+  );
+  const programScripts =
+    /<script src="(quorvane|load_trouble|worker_registration)\.js(\?revision=\w+)?"[^>]*><\/script>\n/g;
+  fs.writeFileSync(
+    path.join(folder, 'index.html'),
+    fs.readFileSync(path.join(folder, 'index.html'), 'utf8').replace(programScripts, ''),
+  );
   for (const name of ['quorvane.js', 'load_trouble.js', 'worker_registration.js']) fs.rmSync(path.join(folder, name));
   writeServiceWorker(folder);
   return folder;
@@ -57,23 +63,36 @@ function median(values) {
 // read inside the page against its own time origin.
 async function toBanner(page, url) {
   await page.goto(url, { waitUntil: 'commit' });
-  await page.waitForFunction((question) => {
-    const terminal = window.quorvaneTerminal;
-    if (!terminal) return false;
-    const buffer = terminal.buffer.active;
-    for (let row = 0; row < terminal.rows; row++) {
-      if (buffer.getLine(buffer.baseY + row).translateToString(true).startsWith(question)) {
-        window.bannerAt = performance.now();
-        return true;
+  await page.waitForFunction(
+    (question) => {
+      const terminal = window.quorvaneTerminal;
+      if (!terminal) return false;
+      const buffer = terminal.buffer.active;
+      for (let row = 0; row < terminal.rows; row++) {
+        if (
+          buffer
+            .getLine(buffer.baseY + row)
+            .translateToString(true)
+            .startsWith(question)
+        ) {
+          window.bannerAt = performance.now();
+          return true;
+        }
       }
-    }
-    return false;
-  }, asked(texts.formQuestion), { polling: 1 });
+      return false;
+    },
+    asked(texts.formQuestion),
+    { polling: 1 },
+  );
   return page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
     const compiled = performance.getEntriesByName('quorvane module compiled')[0];
-    return { banner: window.bannerAt, html: navigation.responseEnd, scripts: navigation.domInteractive,
-             compiled: compiled ? compiled.startTime : null };
+    return {
+      banner: window.bannerAt,
+      html: navigation.responseEnd,
+      scripts: navigation.domInteractive,
+      compiled: compiled ? compiled.startTime : null,
+    };
   });
 }
 
@@ -102,12 +121,16 @@ async function offlineVisit(browser, url) {
 
 function describe(label, program, floor) {
   const [p, f] = [median(program.map((run) => run.banner)), median(floor.map((run) => run.banner))];
-  console.log(`${label.padEnd(24)} program ${p.toFixed(0).padStart(5)} ms, floor ${f.toFixed(0).padStart(5)} ms, ` +
-              `ratio ${(p / f).toFixed(2)}`);
+  console.log(
+    `${label.padEnd(24)} program ${p.toFixed(0).padStart(5)} ms, floor ${f.toFixed(0).padStart(5)} ms, ` +
+      `ratio ${(p / f).toFixed(2)}`,
+  );
   const part = (runs, name) => median(runs.map((run) => run[name])).toFixed(0);
-  console.log(`${''.padEnd(24)} program: HTML ${part(program, 'html')} ms, module compiled ${part(program, 'compiled')} ms, ` +
-              `scripts run ${part(program, 'scripts')} ms; floor: HTML ${part(floor, 'html')} ms, ` +
-              `scripts run ${part(floor, 'scripts')} ms`);
+  console.log(
+    `${''.padEnd(24)} program: HTML ${part(program, 'html')} ms, module compiled ${part(program, 'compiled')} ms, ` +
+      `scripts run ${part(program, 'scripts')} ms; floor: HTML ${part(floor, 'html')} ms, ` +
+      `scripts run ${part(floor, 'scripts')} ms`,
+  );
 }
 
 (async () => {
@@ -123,8 +146,12 @@ function describe(label, program, floor) {
   const ways = [
     { label: 'served, first visit', visit: firstVisit, program: siteServer.url, floor: floorServer.url },
     { label: 'served, offline visit', visit: offlineVisit, program: siteServer.url, floor: floorServer.url },
-    { label: 'one file, from file://', visit: firstVisit, program: pathToFileURL(path.join(scratch, 'quorvane.html')).href,
-      floor: pathToFileURL(path.join(scratch, 'floor.html')).href },
+    {
+      label: 'one file, from file://',
+      visit: firstVisit,
+      program: pathToFileURL(path.join(scratch, 'quorvane.html')).href,
+      floor: pathToFileURL(path.join(scratch, 'floor.html')).href,
+    },
   ];
   try {
     console.log(`navigation to the banner, medians of ${runs} fresh contexts each, program and floor in turn`);
@@ -138,7 +165,9 @@ function describe(label, program, floor) {
       loads.push(load());
       describe(way.label, program, floorRuns);
     }
-    console.log(`load average (1 minute) ${loads.map((value) => value.toFixed(1)).join(', ')} on ${os.cpus().length} cores`);
+    console.log(
+      `load average (1 minute) ${loads.map((value) => value.toFixed(1)).join(', ')} on ${os.cpus().length} cores`,
+    );
   } finally {
     await browser.close();
     siteServer.close();

@@ -25,8 +25,6 @@ void ShownLines::take(const unsigned char* bytes, int count) {
 
 void ShownLines::start_afresh() { unfinished_length_ = 0; }
 
-std::string_view ShownLines::last_line_with_text() const {
-    return {last_, static_cast<std::size_t>(last_length_)};
-}
+std::string_view ShownLines::last_line_with_text() const { return {last_, static_cast<std::size_t>(last_length_)}; }
 
 }  // namespace quorvane::console

@@ -215,8 +215,7 @@ bool append_integer_digits_by_integers(ExtendedBits bits, RenderedDigits& digits
     return true;
 }
 
-IntegerDigits append_integer_digits(Extended magnitude, ExtendedBits bits, RenderedDigits& digits,
-                                    DigitRoute route) {
+IntegerDigits append_integer_digits(Extended magnitude, ExtendedBits bits, RenderedDigits& digits, DigitRoute route) {
     if (route == DigitRoute::shortest) {
         IntegerDigits result;
         if (append_integer_digits_by_integers(bits, digits, result)) return result;
@@ -262,7 +261,8 @@ constexpr auto largest_zero_fraction_fields = [] {
 }();
 
 bool shows_as_zero_fraction(ExtendedBits bits, int precision) {
-    return (bits.sign_and_exponent & exponent_field) <= largest_zero_fraction_fields[static_cast<std::size_t>(precision)];
+    return (bits.sign_and_exponent & exponent_field) <=
+           largest_zero_fraction_fields[static_cast<std::size_t>(precision)];
 }
 
 // The fraction digits, rounded at the last decimal.
@@ -331,8 +331,7 @@ void append_fraction_digits(Extended magnitude, ExtendedBits bits, int decimals,
 }
 
 // Fixed point. Positions past the computed digits show as 0.
-int assemble_fixed_point(const char* d, int digit_count, int exponent, int decimals, bool negative,
-                         char* out) {
+int assemble_fixed_point(const char* d, int digit_count, int exponent, int decimals, bool negative, char* out) {
     int length = 0;
     if (negative) out[length++] = '-';
     const auto digit_at = [&](int i) { return i >= 0 && i < digit_count ? d[i] : '0'; };

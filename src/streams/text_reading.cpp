@@ -23,8 +23,7 @@ bool fetch_next_line(TextStream& stream) {
 bool prepare_read(TextStream& stream) {
     if (pending_error() != 0) return false;
     if (stream.mode != StreamMode::input) {
-        set_pending_error(stream.mode == StreamMode::output ? error_stream_not_for_input
-                                                            : error_stream_closed);
+        set_pending_error(stream.mode == StreamMode::output ? error_stream_not_for_input : error_stream_closed);
         return false;
     }
     return !nothing_left(stream) || fetch_next_line(stream);

@@ -27,10 +27,10 @@ TEST(ShownLines, KeepsTheLastLineThatHeldTextAcrossDisplays) {
         {"a line written piece by piece, a line end cut between two displays",
          {"y = 2.00x ", " + ", "3.000\r", "\n\r\n"},
          "y = 2.00x  + 3.000"},
-        {"the later of two lines", {"The Equation:\r\n y - 5.00 = 2.0000 ( x - 1.00 )\r\n\r\n"},
+        {"the later of two lines",
+         {"The Equation:\r\n y - 5.00 = 2.0000 ( x - 1.00 )\r\n\r\n"},
          " y - 5.00 = 2.0000 ( x - 1.00 )"},
-        {"an unfinished line is no line yet", {"x = 1.00\r\n\r\n", "Do you want to try again (y or n)? "},
-         "x = 1.00"},
+        {"an unfinished line is no line yet", {"x = 1.00\r\n\r\n", "Do you want to try again (y or n)? "}, "x = 1.00"},
         {"nothing finished", {"Quorvane"}, ""},
     };
     for (const Case& one : cases) {

@@ -18,16 +18,14 @@ const std::string try_again = "\r\n" + std::string(dialogue_texts::try_again_que
 const std::string credits = dialogue_texts::piped_credits_line;
 
 const std::string slope_intercept_cycle = banner + form_question + prompts + "y = 2.00x  + 3.000\r\n\r\n" + try_again;
-const std::string point_slope_cycle = banner + form_question + slope_question + "Not showing slope.\r\n\r\n" +
-                                      prompts + "The Equation:\r\n y - 5.00 = 2.0000 ( x - 1.00 )\r\n\r\n" +
+const std::string point_slope_cycle = banner + form_question + slope_question + "Not showing slope.\r\n\r\n" + prompts +
+                                      "The Equation:\r\n y - 5.00 = 2.0000 ( x - 1.00 )\r\n\r\n" + try_again;
+const std::string walkthrough_cycle = banner + form_question + slope_question + "Showing slope.\r\n\r\n" + prompts +
+                                      "(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.\r\n\r\n"
+                                      "4.00\r\n-----\r\n2.00\r\n\r\n"
+                                      "This is the slope above.\r\nPart 2: Equation\r\n\r\n"
+                                      " y -5.00 = 2.0000 ( x - 1.00 )\r\n\r\n" +
                                       try_again;
-const std::string walkthrough_cycle =
-    banner + form_question + slope_question + "Showing slope.\r\n\r\n" + prompts +
-    "(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.\r\n\r\n"
-    "4.00\r\n-----\r\n2.00\r\n\r\n"
-    "This is the slope above.\r\nPart 2: Equation\r\n\r\n"
-    " y -5.00 = 2.0000 ( x - 1.00 )\r\n\r\n" +
-    try_again;
 const std::string unmatched_cycle = banner + form_question + try_again;
 const std::string unmatched_slope_cycle = banner + form_question + slope_question + try_again;
 
@@ -62,10 +60,11 @@ TEST(DialogueTranscript, EveryPathAndAnswerThroughPipes) {
         // the prompt waits on for the 1; after 253 blanks the 1 is kept.
         {"a line longer than 254 bytes", "y\n" + std::string(254, ' ') + "7\n1\n5\n3\n9\nn\n\n",
          slope_intercept_cycle + credits, 0},
-        {"a line of 254 bytes", "y\n" + std::string(253, ' ') + "1\n5\n3\n9\nn\n\n", slope_intercept_cycle + credits, 0},
+        {"a line of 254 bytes", "y\n" + std::string(253, ' ') + "1\n5\n3\n9\nn\n\n", slope_intercept_cycle + credits,
+         0},
         {"closing with a typed line", "y\n1\n5\n3\n9\nn\nbye\nmore\n", slope_intercept_cycle + credits, 0},
-        {"two cycles", "y\n1\n5\n3\n9\ny\np\nn\n1\n5\n3\n9\nn\n\n",
-         slope_intercept_cycle + point_slope_cycle + credits, 0},
+        {"two cycles", "y\n1\n5\n3\n9\ny\np\nn\n1\n5\n3\n9\nn\n\n", slope_intercept_cycle + point_slope_cycle + credits,
+         0},
     };
     for (const Transcript& t : transcripts) {
         const ProgramRun run = run_program(t.input);
@@ -80,11 +79,10 @@ TEST(DialogueTranscript, StopsOnMalformedNumbersAndOnTheEndOfInput) {
     const Transcript transcripts[] = {
         {"malformed second number", "y\n1\nabc\n3\n9\nn\n\n",
          banner + form_question + "Enter first 'x' Enter first 'y' ", 106},
-        {"malformed number on the walkthrough", "p\ny\n12abc\n", banner + form_question + slope_question +
-                                                                     "Showing slope.\r\n\r\nEnter first 'x' ",
-         106},
-        {"input ends at a number", "y\n1\n5\n", banner + form_question + "Enter first 'x' Enter first 'y' Enter second 'x' ",
-         100},
+        {"malformed number on the walkthrough", "p\ny\n12abc\n",
+         banner + form_question + slope_question + "Showing slope.\r\n\r\nEnter first 'x' ", 106},
+        {"input ends at a number", "y\n1\n5\n",
+         banner + form_question + "Enter first 'x' Enter first 'y' Enter second 'x' ", 100},
         {"input ends at the form question", "", banner + form_question, 100},
         {"input ends at the try-again question", "x\n", unmatched_cycle, 100},
     };

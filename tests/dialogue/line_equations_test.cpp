@@ -87,19 +87,16 @@ TEST_F(LineEquationsTest, PointSlopeLinesOfBothSteps) {
         EXPECT_EQ(point_slope(c.x1, c.y1, c.x2, c.y2),
                   std::string("The Equation:\r\n") + c.point_slope_line + "\r\n\r\n");
         const std::string shown_walkthrough = walkthrough(c.x1, c.y1, c.x2, c.y2);
-        EXPECT_NE(shown_walkthrough.find(std::string("\r\n\r\n") + c.walkthrough_line + "\r\n\r\n"),
-                  std::string::npos)
+        EXPECT_NE(shown_walkthrough.find(std::string("\r\n\r\n") + c.walkthrough_line + "\r\n\r\n"), std::string::npos)
             << shown_walkthrough;
     }
 }
 
 TEST_F(LineEquationsTest, WalkthroughShowsThePointsAndTheUnroundedFraction) {
-    EXPECT_EQ(walkthrough(1, 5, 3, 9),
-              walkthrough_text("(1.00, 5.00) and (3.00, 9.00)", "4.00\r\n-----\r\n2.00",
-                               " y -5.00 = 2.0000 ( x - 1.00 )"));
-    EXPECT_EQ(walkthrough(3, 4, 1, 4),
-              walkthrough_text("(3.00, 4.00) and (1.00, 4.00)", "0.00\r\n-----\r\n-2.00",
-                               " y -4.00 = -0.0000 ( x - 3.00 )"));
+    EXPECT_EQ(walkthrough(1, 5, 3, 9), walkthrough_text("(1.00, 5.00) and (3.00, 9.00)", "4.00\r\n-----\r\n2.00",
+                                                        " y -5.00 = 2.0000 ( x - 1.00 )"));
+    EXPECT_EQ(walkthrough(3, 4, 1, 4), walkthrough_text("(3.00, 4.00) and (1.00, 4.00)", "0.00\r\n-----\r\n-2.00",
+                                                        " y -4.00 = -0.0000 ( x - 3.00 )"));
     // The rise 1e12 + 0.125 - 2^-14 is exact in extended precision and shows
     // as .12; rounded to double first it would be the tie 1e12 + 0.125 and
     // show as .13.

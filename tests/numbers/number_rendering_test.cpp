@@ -161,8 +161,9 @@ TEST(NumberRendering, IntegerDigitsByIntegersAreTheLaddersAtTheirEdges) {
         values.push_back(nines);
         values.push_back(nines + Extended(0.5));
         for (const int places : {1, 10, 30, 50, 60, 63}) {
-            values.push_back(nines + (Extended(1) - Extended(1) / extended_from_bits(
-                                          static_cast<std::uint16_t>(16383 + places), 0x8000000000000000ULL)));
+            values.push_back(nines +
+                             (Extended(1) - Extended(1) / extended_from_bits(static_cast<std::uint16_t>(16383 + places),
+                                                                             0x8000000000000000ULL)));
         }
     }
     const Extended two_to_53 = extended_from_bits(16383 + 53, 0x8000000000000000ULL);
@@ -180,7 +181,8 @@ TEST(NumberRendering, IntegerDigitsByIntegersAreTheLaddersAtTheirEdges) {
 TEST(NumberRendering, FractionsShownAsZeroByTheirExponentAreTheStepwiseOnes) {
     std::vector<Extended> values;
     for (int places = 1; places <= 60; ++places) {
-        const Extended power_of_two = extended_from_bits(static_cast<std::uint16_t>(16383 - places), 0x8000000000000000ULL);
+        const Extended power_of_two =
+            extended_from_bits(static_cast<std::uint16_t>(16383 - places), 0x8000000000000000ULL);
         for (int units = -2; units <= 2; ++units) values.push_back(moved_by_units(power_of_two, units));
     }
     for (int digits = 1; digits <= 17; ++digits) {

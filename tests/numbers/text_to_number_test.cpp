@@ -58,9 +58,8 @@ TEST(TextToNumber, AcceptsTheNumberFormWithExactValues) {
 }
 
 TEST(TextToNumber, RefusesEverythingElseWithZero) {
-    for (const char* text : {"", "abc", "+", "-", ".", "-.", "1e", "1e+", "1e-", "e5", "1,5", "0x10", "$5",
-                             "1.2.3", "12abc", "5-", "1e5.5", "Inf", "NaN", "nan", "1 2", "++1", "1e++2",
-                             "5 "}) {
+    for (const char* text : {"",   "abc",   "+",     "-",  ".",     "-.",  "1e",  "1e+", "1e-", "e5",  "1,5",   "0x10",
+                             "$5", "1.2.3", "12abc", "5-", "1e5.5", "Inf", "NaN", "nan", "1 2", "++1", "1e++2", "5 "}) {
         const ConvertedNumber number = convert(text);
         EXPECT_FALSE(number.accepted) << '"' << text << '"';
         EXPECT_TRUE(same_bits(number.value, 0.0)) << text;
@@ -111,9 +110,9 @@ TEST(TextToNumber, PowerTableEqualsSuccessiveMultiplication) {
 // folding in every digit with a rounded M * 10 + d gives.
 TEST(TextToNumber, MantissaEqualsDigitByDigitFolding) {
     std::string digits = "1844674407370955161";  // around 2^64, where folding starts to round
-    for (const char* text : {"18446744073709551615", "18446744073709551616", "18446744073709551625",
-                             "99999999999999999999", "123456789012345678901234567890",
-                             "314159265358979323846264338327950288419716939937510582097494"}) {
+    for (const char* text :
+         {"18446744073709551615", "18446744073709551616", "18446744073709551625", "99999999999999999999",
+          "123456789012345678901234567890", "314159265358979323846264338327950288419716939937510582097494"}) {
         ExtendedReadAtRunTime ten = 10;
         Extended folded = 0;
         for (const char* digit = text; *digit != 0; ++digit) folded = folded * ten + (*digit - '0');

@@ -100,8 +100,8 @@ TEST_F(StreamWritingTest, WritingNeedsAStreamOpenForOutput) {
         StreamMode mode;
         ErrorCode expected;
     };
-    for (const Case& c : {Case{StreamMode::closed, error_stream_closed},
-                          Case{StreamMode::input, error_stream_not_for_output}}) {
+    for (const Case& c :
+         {Case{StreamMode::closed, error_stream_closed}, Case{StreamMode::input, error_stream_not_for_output}}) {
         for (int operation = 0; operation < 3; ++operation) {
             clear_pending_error();
             assign_stream(stream, 1, open_recording);

@@ -28,9 +28,7 @@ void fetch_scripted_line(TextStream& stream) {
     stream.end = static_cast<std::int32_t>(line.size());
 }
 
-void open_scripted(TextStream& stream) {
-    stream.fetch_line = fetch_scripted_line;
-}
+void open_scripted(TextStream& stream) { stream.fetch_line = fetch_scripted_line; }
 
 class TextReadingTest : public ::testing::Test {
 protected:
@@ -89,9 +87,9 @@ TEST_F(TextReadingTest, WhatANumberReadTookIsItsTokenAndTheRestUpToTheLineEnd) {
         const char* rest;
         bool held_more;
     };
-    for (const Case& c : {Case{"1 000", "1", " 000", true}, Case{"3 1/2", "3", " 1/2", true},
-                          Case{"1\t5", "1", "\t5", true}, Case{"  -2.5", "-2.5", "", false},
-                          Case{"12.75 \t ", "12.75", " \t ", false}, Case{"5\n7", "5", "", false}}) {
+    for (const Case& c :
+         {Case{"1 000", "1", " 000", true}, Case{"3 1/2", "3", " 1/2", true}, Case{"1\t5", "1", "\t5", true},
+          Case{"  -2.5", "-2.5", "", false}, Case{"12.75 \t ", "12.75", " \t ", false}, Case{"5\n7", "5", "", false}}) {
         type_lines({c.line});
         read_number(stream);
         const NumberTaken taken = last_number_taken(stream);

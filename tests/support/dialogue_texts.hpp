@@ -27,8 +27,7 @@ inline constexpr std::string_view fraction_bar = "-----";
 inline constexpr std::string_view slope_shown = "This is the slope above.";
 inline constexpr std::string_view equation_part = "Part 2: Equation";
 inline constexpr std::string_view equation_heading = "The Equation:";
-inline constexpr std::string_view same_point =
-    "The two points are the same, so there is no single line through them.";
+inline constexpr std::string_view same_point = "The two points are the same, so there is no single line through them.";
 inline constexpr std::string_view try_again_question = "Do you want to try again (y or n)? ";
 inline constexpr std::string_view credits = " This was produced on Brisklet in 2013 alpha-1.0.1";
 

@@ -37,8 +37,8 @@ enum class Operation : std::uint8_t {
 };
 
 inline const char* name_of(Operation operation) {
-    constexpr const char* names[] = {"add",     "subtract", "multiply",     "divide",         "to double",
-                                     "from double", "compare", "integer part", "fractional part"};
+    constexpr const char* names[] = {"add",         "subtract", "multiply",     "divide",         "to double",
+                                     "from double", "compare",  "integer part", "fractional part"};
     return names[static_cast<int>(operation)];
 }
 
@@ -96,9 +96,7 @@ inline double double_of(std::uint64_t bits) {
 }
 
 // Four orders: less, equal, greater, unordered.
-inline std::uint64_t order_code(bool less, bool equal, bool greater) {
-    return less ? 0 : equal ? 1 : greater ? 2 : 3;
-}
+inline std::uint64_t order_code(bool less, bool equal, bool greater) { return less ? 0 : equal ? 1 : greater ? 2 : 3; }
 
 // Volatile operands keep the compiler from folding the unit's arithmetic.
 inline SideResult on_hardware(Operation operation, Bits80 a_bits, Bits80 b_bits) {
@@ -239,7 +237,7 @@ inline Bits80 first_operand(OperandSource& source) {
     const bool negative = source.below(2) != 0;
     switch (source.below(10)) {
         case 0: return canonical(negative, 0, source.below(2) != 0 ? 0 : hurting_fraction(source));  // zeros, denormals
-        case 1: return canonical(negative, exponent_near(source, 1, 3), hurting_fraction(source));    // smallest normals
+        case 1: return canonical(negative, exponent_near(source, 1, 3), hurting_fraction(source));   // smallest normals
         case 2: return canonical(negative, exponent_near(source, 0x7ffe, 3), hurting_fraction(source));  // largest
         case 3: return canonical(negative, exponent_near(source, 16383, 2), hurting_fraction(source));   // near 1
         case 4:

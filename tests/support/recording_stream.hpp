@@ -23,7 +23,8 @@ struct RecordedOutput {
 inline RecordedOutput recorded_output;
 
 inline void record_pass_on(streams::TextStream& stream) {
-    recorded_output.shown.append(reinterpret_cast<const char*>(stream.buffer), static_cast<std::size_t>(stream.position));
+    recorded_output.shown.append(reinterpret_cast<const char*>(stream.buffer),
+                                 static_cast<std::size_t>(stream.position));
     stream.position = 0;
     ++recorded_output.hand_overs;
 }

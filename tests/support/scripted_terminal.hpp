@@ -56,7 +56,9 @@ private:
 // Every write that would go to the terminal, one string each.
 class RecordingSink final : public console::terminal::OutputSink {
 public:
-    void send(const console::terminal::ScreenOutput& output) override { writes.emplace_back(output.bytes(), output.size()); }
+    void send(const console::terminal::ScreenOutput& output) override {
+        writes.emplace_back(output.bytes(), output.size());
+    }
 
     std::string all() const {
         std::string joined;

@@ -234,8 +234,9 @@ private:
     // The session and, when asked, the recording of its output start in one
     // command list, so the pane's first bytes are recorded too.
     void start(int columns, const std::string& command, bool record_output) {
-        std::vector<std::string> arguments{"-f", "/dev/null", "new-session", "-d", "-x", std::to_string(columns),
-                                           "-y", std::to_string(rows_), command};
+        std::vector<std::string> arguments{
+            "-f", "/dev/null",           "new-session", "-d", "-x", std::to_string(columns),
+            "-y", std::to_string(rows_), command};
         if (record_output) {
             arguments.insert(arguments.end(), {";", "pipe-pane", "cat > '" + directory_ + "/raw_output'"});
         }

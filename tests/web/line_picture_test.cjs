@@ -19,34 +19,55 @@ const smallest = Number.MIN_VALUE;
 // The texts stand for what the program showed; they need not be its exact
 // digits here, only be carried through unchanged.
 function point(x, y, xText = x.toFixed(2), yText = y.toFixed(2)) {
-  return {x, y, xText, yText};
+  return { x, y, xText, yText };
 }
 
 async function draw(first, second, caption) {
-  await page.evaluate((picture) => window.picture.draw(picture), {first, second, caption});
+  await page.evaluate((picture) => window.picture.draw(picture), { first, second, caption });
   return pictureOf(page);
 }
 
 const textOf = (p) => `(${p.xText}, ${p.yText})`;
 
 const sloped = [
-  {what: 'an ordinary line', first: point(1, 5), second: point(3, 9), caption: 'y = 2.00x  + 3.000', equal: true},
-  {what: 'a falling line', first: point(0, 4), second: point(2, 0), caption: 'y = -2.00x  + 4.000', equal: true},
-  {what: 'a horizontal line', first: point(1, 5), second: point(3, 5), caption: 'y = 0.00x  + 5.000', equal: true},
-  {what: 'far from the origin', first: point(1000, 1000), second: point(1001, 1003), caption: 'y = 3.00x  - 2000.000',
-  equal: true},
-  {what: 'a point at 1e300', first: point(1, 1), second: point(1e300, 1e300, '1.00000000000000E+300', '1.00000000000000E+300'),
-  caption: 'y = 1.00x 0.000', equal: true, exponentTicks: true},
-  {what: 'a line that one scale would flatten', first: point(0, 0), second: point(1000, 1), caption: 'y = 0.00x 0.000',
-  equal: false},
-  {what: 'a steep line near its intercept', first: point(-0.5, 2), second: point(-0.25, 40), caption: ' y - 2.00 = 152.0000 ( x - -0.50 )',
-  equal: false},
+  { what: 'an ordinary line', first: point(1, 5), second: point(3, 9), caption: 'y = 2.00x  + 3.000', equal: true },
+  { what: 'a falling line', first: point(0, 4), second: point(2, 0), caption: 'y = -2.00x  + 4.000', equal: true },
+  { what: 'a horizontal line', first: point(1, 5), second: point(3, 5), caption: 'y = 0.00x  + 5.000', equal: true },
+  {
+    what: 'far from the origin',
+    first: point(1000, 1000),
+    second: point(1001, 1003),
+    caption: 'y = 3.00x  - 2000.000',
+    equal: true,
+  },
+  {
+    what: 'a point at 1e300',
+    first: point(1, 1),
+    second: point(1e300, 1e300, '1.00000000000000E+300', '1.00000000000000E+300'),
+    caption: 'y = 1.00x 0.000',
+    equal: true,
+    exponentTicks: true,
+  },
+  {
+    what: 'a line that one scale would flatten',
+    first: point(0, 0),
+    second: point(1000, 1),
+    caption: 'y = 0.00x 0.000',
+    equal: false,
+  },
+  {
+    what: 'a steep line near its intercept',
+    first: point(-0.5, 2),
+    second: point(-0.25, 40),
+    caption: ' y - 2.00 = 152.0000 ( x - -0.50 )',
+    equal: false,
+  },
 ];
 
 test('each line through its two dots, the dots where the grid puts them, the caption as given', async () => {
   for (const one of sloped) {
     const picture = await draw(one.first, one.second, one.caption);
-    checkWellFormed(picture, {caption: one.caption, pointTexts: [textOf(one.first), textOf(one.second)]});
+    checkWellFormed(picture, { caption: one.caption, pointTexts: [textOf(one.first), textOf(one.second)] });
     checkDotsAndLine(picture, [one.first, one.second]);
     assert.equal(picture.note !== null, !one.equal, `${one.what}: a note exactly where the scales differ`);
     const exponentLabels = picture.gridX.every((line) => /^(0|-?\d(\.\d+)?E[+-]\d{3})$/.test(line.value));
@@ -64,44 +85,52 @@ test('each line through its two dots, the dots where the grid puts them, the cap
 test('the origin and the intercept are in view when near, both axes drawn', async () => {
   const picture = await draw(point(1, 5), point(3, 9), 'y = 2.00x  + 3.000');
   assert.equal(picture.axes.length, 2);
-  assert.ok(onThePlane(picture, whereLands(picture, {x: 0, y: 0})), 'the origin');
-  assert.ok(onThePlane(picture, whereLands(picture, {x: 0, y: 3})), 'the intercept');
+  assert.ok(onThePlane(picture, whereLands(picture, { x: 0, y: 0 })), 'the origin');
+  assert.ok(onThePlane(picture, whereLands(picture, { x: 0, y: 3 })), 'the intercept');
   const far = await draw(point(1000, 1000), point(1000, 1001), 'x = 1000.00');
-  assert.ok(!onThePlane(far, whereLands(far, {x: 0, y: 0})), 'a far origin stays out');
+  assert.ok(!onThePlane(far, whereLands(far, { x: 0, y: 0 })), 'a far origin stays out');
 });
 
 test('a vertical line stands upright through both dots', async () => {
   const first = point(2, 1);
   const second = point(2, 7);
   const picture = await draw(first, second, 'x = 2.00');
-  checkWellFormed(picture, {caption: 'x = 2.00', pointTexts: [textOf(first), textOf(second)]});
-  checkDotsAndLine(picture, [first, second], {vertical: true});
+  checkWellFormed(picture, { caption: 'x = 2.00', pointTexts: [textOf(first), textOf(second)] });
+  checkDotsAndLine(picture, [first, second], { vertical: true });
   assert.equal(picture.note, null);
 });
 
 test('the same point twice is one dot, with no line', async () => {
   const sentence = 'The two points are the same, so there is no single line through them.';
-  for (const same of [point(3, 4), point(0, 0), point(-1e300, 1e300, '-1.00000000000000E+300', '1.00000000000000E+300')]) {
+  for (const same of [
+    point(3, 4),
+    point(0, 0),
+    point(-1e300, 1e300, '-1.00000000000000E+300', '1.00000000000000E+300'),
+  ]) {
     const picture = await draw(same, same, sentence);
-    checkWellFormed(picture, {caption: sentence, pointTexts: [textOf(same)]});
-    checkDotsAndLine(picture, [same, same], {samePoint: true});
+    checkWellFormed(picture, { caption: sentence, pointTexts: [textOf(same)] });
+    checkDotsAndLine(picture, [same, same], { samePoint: true });
   }
 });
 
 test('from the smallest double to the largest nothing leaves the picture', async () => {
   const extremes = [
-    [point(-largest, -largest, '-1.79769313486232E+308', '-1.79769313486232E+308'),
-    point(largest, largest, '1.79769313486232E+308', '1.79769313486232E+308')],
+    [
+      point(-largest, -largest, '-1.79769313486232E+308', '-1.79769313486232E+308'),
+      point(largest, largest, '1.79769313486232E+308', '1.79769313486232E+308'),
+    ],
     [point(smallest, 0, '0.00', '0.00'), point(2 * smallest, smallest, '0.00', '0.00')],
     [point(largest, smallest, '1.79769313486232E+308', '0.00'), point(-largest, 0, '-1.79769313486232E+308', '0.00')],
-    [point(largest, largest, '1.79769313486232E+308', '1.79769313486232E+308'),
-    point(largest, -largest, '1.79769313486232E+308', '-1.79769313486232E+308')],
+    [
+      point(largest, largest, '1.79769313486232E+308', '1.79769313486232E+308'),
+      point(largest, -largest, '1.79769313486232E+308', '-1.79769313486232E+308'),
+    ],
     [point(0, 1e-300, '0.00', '0.00'), point(1e-300, -1e300, '0.00', '-1.00000000000000E+300')],
     [point(123456789012345.67, -0.25), point(123456789012345.69, 0.5)],
   ];
   for (const [first, second] of extremes) {
     const picture = await draw(first, second, 'y = 1.00x 0.000');
-    checkWellFormed(picture, {caption: 'y = 1.00x 0.000', pointTexts: [textOf(first), textOf(second)]});
+    checkWellFormed(picture, { caption: 'y = 1.00x 0.000', pointTexts: [textOf(first), textOf(second)] });
     assert.ok(picture.line, 'the line is drawn');
     for (const dot of picture.dots) {
       assert.ok(dot.x >= picture.plane.left && dot.x <= picture.plane.right, 'the dot lies on the plane');
@@ -121,10 +150,17 @@ test('a new picture replaces the last, and the clear takes it away', async () =>
 });
 
 test('tick labels in exponent form read as the program writes large numbers', async () => {
-  const picture = await draw(point(0, 0, '0.00', '0.00'), point(5e7, 5e7, '50000000.00', '50000000.00'), 'y = 1.00x 0.000');
+  const picture = await draw(
+    point(0, 0, '0.00', '0.00'),
+    point(5e7, 5e7, '50000000.00', '50000000.00'),
+    'y = 1.00x 0.000',
+  );
   const values = picture.gridX.map((line) => line.value);
   assert.ok(values.includes('2E+007') && values.includes('4E+007'), values.join(' '));
-  assert.ok(values.every((value) => /^(0|-?\dE[+-]\d{3})$/.test(value)), values.join(' '));
+  assert.ok(
+    values.every((value) => /^(0|-?\dE[+-]\d{3})$/.test(value)),
+    values.join(' '),
+  );
   const shown = picture.texts.map((text) => text.text);
   assert.ok(shown.includes('2E+007'), 'the label is drawn');
 });
@@ -144,16 +180,25 @@ test('the labels of two points close together stand apart, each on the side away
   for (const [first, second] of pairs) {
     const picture = await draw(first, second, 'y = 1.00x 0.000');
     const boxes = [labelBox(picture, textOf(first)), labelBox(picture, textOf(second))];
-    const apart = boxes[0].right <= boxes[1].left || boxes[1].right <= boxes[0].left ||
-      boxes[0].bottom <= boxes[1].top || boxes[1].bottom <= boxes[0].top;
+    const apart =
+      boxes[0].right <= boxes[1].left ||
+      boxes[1].right <= boxes[0].left ||
+      boxes[0].bottom <= boxes[1].top ||
+      boxes[1].bottom <= boxes[0].top;
     assert.ok(apart, `${textOf(first)} and ${textOf(second)} do not overlap: ${JSON.stringify(boxes)}`);
     const [dotA, dotB] = picture.dots;
     const middle = (box) => ({ x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2 });
-    [[dotA, dotB, boxes[0]], [dotB, dotA, boxes[1]]].forEach(([own, other, box]) => {
+    [
+      [dotA, dotB, boxes[0]],
+      [dotB, dotA, boxes[1]],
+    ].forEach(([own, other, box]) => {
       const towardsOther = { x: other.x - own.x, y: other.y - own.y };
       const towardsLabel = { x: middle(box).x - own.x, y: middle(box).y - own.y };
       if (towardsOther.y !== 0) {
-        assert.ok(Math.sign(towardsLabel.y) !== Math.sign(towardsOther.y), `the label of the dot at ${own.x},${own.y} faces away`);
+        assert.ok(
+          Math.sign(towardsLabel.y) !== Math.sign(towardsOther.y),
+          `the label of the dot at ${own.x},${own.y} faces away`,
+        );
       }
     });
   }
@@ -161,12 +206,15 @@ test('the labels of two points close together stand apart, each on the side away
 
 test('the axes are named, and the y-intercept is marked where the line meets the y-axis', async () => {
   const picture = await draw(point(1, 5), point(3, 9), 'y = 2.00x  + 3.000');
-  const names = await page.evaluate(() => [...document.querySelectorAll('text.axis-name')].map((text) => text.textContent));
+  const names = await page.evaluate(() =>
+    [...document.querySelectorAll('text.axis-name')].map((text) => text.textContent),
+  );
   assert.deepEqual(names.sort(), ['x', 'y']);
-  const mark = async () => page.evaluate(() => {
-    const ring = document.querySelector('.intercept-mark');
-    return ring ? { x: Number(ring.getAttribute('cx')), y: Number(ring.getAttribute('cy')) } : null;
-  });
+  const mark = async () =>
+    page.evaluate(() => {
+      const ring = document.querySelector('.intercept-mark');
+      return ring ? { x: Number(ring.getAttribute('cx')), y: Number(ring.getAttribute('cy')) } : null;
+    });
   const at = whereLands(picture, { x: 0, y: 3 });
   const ring = await mark();
   assert.ok(ring && Math.abs(ring.x - at.x) <= 0.5 && Math.abs(ring.y - at.y) <= 0.5, JSON.stringify({ ring, at }));
@@ -202,8 +250,8 @@ test('zoom in, zoom out and reset keep the dots and the line exact', async () =>
   const first = point(1, 5);
   const second = point(3, 9);
   const before = await draw(first, second, 'y = 2.00x  + 3.000');
-  const unit = (picture) => (picture.gridX[1].x1 - picture.gridX[0].x1) /
-    (Number(picture.gridX[1].value) - Number(picture.gridX[0].value));
+  const unit = (picture) =>
+    (picture.gridX[1].x1 - picture.gridX[0].x1) / (Number(picture.gridX[1].value) - Number(picture.gridX[0].value));
   const zoomed = async (action) => {
     const done = await page.evaluate((name) => window.picture[name](), action);
     return { done, picture: await pictureOf(page) };
@@ -228,8 +276,11 @@ test('zoom in, zoom out and reset keep the dots and the line exact', async () =>
   checkNearer(far, [first, second]);
   assert.equal(far.dots.length, far.pointLabels.length, 'a label for each dot drawn');
   // A view too narrow for its labels is not reached.
-  await draw(point(1e15, 1e15, '1.00000000000000E+015', '1.00000000000000E+015'),
-    point(1e15 + 2, 1e15 + 2, '1.00000000000000E+015', '1.00000000000000E+015'), 'y = 1.00x 0.000');
+  await draw(
+    point(1e15, 1e15, '1.00000000000000E+015', '1.00000000000000E+015'),
+    point(1e15 + 2, 1e15 + 2, '1.00000000000000E+015', '1.00000000000000E+015'),
+    'y = 1.00x 0.000',
+  );
   let steps = 0;
   while (steps < 200 && (await page.evaluate(() => window.picture.zoomIn()))) steps += 1;
   assert.ok(steps < 200, 'zooming in stops');
@@ -242,10 +293,20 @@ test('the picture as a file of its own is the picture drawn', async () => {
     const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
     const shown = document.querySelector('svg.line-picture');
     // Every element with its attributes and its own text, in order.
-    const outline = (root) => [root, ...root.querySelectorAll('*')].map((node) => [node.localName,
-      ...[...node.attributes].filter((one) => !one.name.startsWith('xmlns') && one.name !== 'width' && one.name !== 'height')
-        .map((one) => `${one.name}=${one.value}`).sort(),
-      [...node.childNodes].filter((child) => child.nodeType === 3).map((child) => child.data).join('')].join(' '));
+    const outline = (root) =>
+      [root, ...root.querySelectorAll('*')].map((node) =>
+        [
+          node.localName,
+          ...[...node.attributes]
+            .filter((one) => !one.name.startsWith('xmlns') && one.name !== 'width' && one.name !== 'height')
+            .map((one) => `${one.name}=${one.value}`)
+            .sort(),
+          [...node.childNodes]
+            .filter((child) => child.nodeType === 3)
+            .map((child) => child.data)
+            .join(''),
+        ].join(' '),
+      );
     return {
       wellFormed: parsed.querySelector('parsererror') === null,
       root: parsed.documentElement.namespaceURI,

@@ -44,12 +44,16 @@ async function heardInPage({ one, windowSeconds }) {
       }
     }
     const loudness = Math.sqrt(squares / size);
-    const pitch = crossings.length > 2 ? ((crossings.length - 1) * rate) / (crossings[crossings.length - 1] - crossings[0]) : 0;
+    const pitch =
+      crossings.length > 2 ? ((crossings.length - 1) * rate) / (crossings[crossings.length - 1] - crossings[0]) : 0;
     windows.push({ at: start / rate, loudness, pitch, crest: loudness > 0 ? peak / loudness : 0, click: jump > 0.3 });
   }
   const plot = sound.plot;
-  const markTimes = sound.marks.map((mark) => (sound.kind === 'vertical'
-    ? ((plot.top + plot.height - mark.y) / plot.height) * 3 : ((mark.x - plot.left) / plot.width) * 3));
+  const markTimes = sound.marks.map((mark) =>
+    sound.kind === 'vertical'
+      ? ((plot.top + plot.height - mark.y) / plot.height) * 3
+      : ((mark.x - plot.left) / plot.width) * 3,
+  );
   return { seconds, windows, markTimes };
 }
 
@@ -59,19 +63,32 @@ async function heard(one) {
 
 // The windows where a tone sounds throughout and no click falls.
 function toneWindows(windows) {
-  return windows.filter((one, index) => one.loudness > 0.05 && !one.click && !(windows[index + 1] || {}).click &&
-    !(windows[index - 1] || {}).click && index > 0 && windows[index - 1].loudness > 0.05 &&
-    windows[index + 1] && windows[index + 1].loudness > 0.05);
+  return windows.filter(
+    (one, index) =>
+      one.loudness > 0.05 &&
+      !one.click &&
+      !(windows[index + 1] || {}).click &&
+      !(windows[index - 1] || {}).click &&
+      index > 0 &&
+      windows[index - 1].loudness > 0.05 &&
+      windows[index + 1] &&
+      windows[index + 1].loudness > 0.05,
+  );
 }
 
 function track(windows) {
-  return toneWindows(windows).map((one) => `${one.at.toFixed(2)} s ${Math.round(one.pitch)} Hz`).join(', ');
+  return toneWindows(windows)
+    .map((one) => `${one.at.toFixed(2)} s ${Math.round(one.pitch)} Hz`)
+    .join(', ');
 }
 
 function clicksAtMarks(result) {
   for (const time of result.markTimes) {
     const near = result.windows.filter((one) => Math.abs(one.at + windowSeconds / 2 - time) <= windowSeconds);
-    assert.ok(near.some((one) => one.click), `a click at ${time.toFixed(3)} s`);
+    assert.ok(
+      near.some((one) => one.click),
+      `a click at ${time.toFixed(3)} s`,
+    );
   }
   const clicks = result.windows.filter((one, index) => one.click && !(result.windows[index - 1] || {}).click);
   assert.ok(clicks.length <= result.markTimes.length, 'no click but at the marks');
@@ -87,7 +104,10 @@ test('a rising line rises in pitch, a click at each point and at the y-intercept
   // The line comes into view below the x-axis and crosses it before the
   // y-intercept.
   const [, , intercept] = result.markTimes;
-  assert.ok(tones.filter((one) => one.at > intercept).every((one) => one.crest < 1.55), 'above the x-axis, the sine voice');
+  assert.ok(
+    tones.filter((one) => one.at > intercept).every((one) => one.crest < 1.55),
+    'above the x-axis, the sine voice',
+  );
   assert.equal(result.markTimes.length, 3);
   clicksAtMarks(result);
 });
@@ -102,8 +122,14 @@ test('a falling line falls in pitch and changes its voice where it goes below th
   const above = tones.filter((one) => one.at + windowSeconds < crossing - windowSeconds);
   const below = tones.filter((one) => one.at > crossing + windowSeconds);
   assert.ok(above.length > 5 && below.length > 3, `${above.length} windows above, ${below.length} below`);
-  assert.ok(above.every((one) => one.crest < 1.55), 'a sine above');
-  assert.ok(below.every((one) => one.crest > 1.6), 'a triangle below');
+  assert.ok(
+    above.every((one) => one.crest < 1.55),
+    'a sine above',
+  );
+  assert.ok(
+    below.every((one) => one.crest > 1.6),
+    'a triangle below',
+  );
   clicksAtMarks(result);
 });
 

@@ -46,30 +46,40 @@ function runOnPipe({ nonBlocking, pauseMilliseconds, readLimit }) {
     : [process.execPath, [program]];
   const child = spawn(parent[0], parent[1], { stdio: ['pipe', writeEnd, 'pipe'] });
   fs.closeSync(writeEnd);
-  child.stdin.on('error', () => {});  // a program that ended early takes no more
+  child.stdin.on('error', () => {}); // a program that ended early takes no more
   child.stdin.end(input);
   let errors = '';
-  child.stderr.on('data', (chunk) => { errors += chunk; });
+  child.stderr.on('data', (chunk) => {
+    errors += chunk;
+  });
 
   return new Promise((resolve) => {
     const chunks = [];
     let received = 0;
     let output = null;
     let status = null;
-    const finish = () => { if (output !== null && status !== null) resolve({ output, status, errors }); };
-    child.on('exit', (code, signal) => { status = signal === null ? code : signal; finish(); });
+    const finish = () => {
+      if (output !== null && status !== null) resolve({ output, status, errors });
+    };
+    child.on('exit', (code, signal) => {
+      status = signal === null ? code : signal;
+      finish();
+    });
     // Nothing reads the pipe until the pause is over: a socket reads as
     // soon as it is made.
     setTimeout(() => readAll(), pauseMilliseconds);
     function readAll() {
-    const reader = new net.Socket({ fd: readEnd, readable: true, writable: false });
-    reader.on('data', (chunk) => {
-      chunks.push(chunk);
-      received += chunk.length;
-      if (readLimit !== undefined && received >= readLimit) reader.destroy();
-    });
-    reader.on('error', () => {});
-    reader.on('close', () => { output = Buffer.concat(chunks); finish(); });
+      const reader = new net.Socket({ fd: readEnd, readable: true, writable: false });
+      reader.on('data', (chunk) => {
+        chunks.push(chunk);
+        received += chunk.length;
+        if (readLimit !== undefined && received >= readLimit) reader.destroy();
+      });
+      reader.on('error', () => {});
+      reader.on('close', () => {
+        output = Buffer.concat(chunks);
+        finish();
+      });
     }
   });
 }
@@ -102,8 +112,7 @@ for (const nonBlocking of [true, false]) {
 // program starts, so the program cannot tell: the run ends as it would
 // with output going to /dev/null. The README's platform table says so.
 test('a closed standard output is /dev/null to the program', () => {
-  const run = spawnSync('sh', ['-c', 'exec "$0" "$1" >&-', process.execPath, program],
-                        { input: cycle + 'n\n\n' });
+  const run = spawnSync('sh', ['-c', 'exec "$0" "$1" >&-', process.execPath, program], { input: cycle + 'n\n\n' });
   assert.equal(run.status, 0);
   const nativeRun = spawnSync('sh', ['-c', 'exec "$0" >&-', native], { input: cycle + 'n\n\n' });
   assert.equal(nativeRun.status, 101, 'the native program, which can tell');

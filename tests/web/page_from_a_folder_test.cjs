@@ -76,15 +76,24 @@ function answers(...pairs) {
   return lines;
 }
 
-const points = (x1, y1, x2, y2) => answers(x1, "Enter first 'y'", y1, "Enter second 'x'", x2, "Enter second 'y'",
-                                           y2, asked(texts.tryAgain));
+const points = (x1, y1, x2, y2) =>
+  answers(x1, "Enter first 'y'", y1, "Enter second 'x'", x2, "Enter second 'y'", y2, asked(texts.tryAgain));
 const roads = [
-  { road: 'slope-intercept', keys: [...answers('y', "Enter first 'x'"), ...points('1', '5', '3', '9')],
-    equation: 'y = 2.00x  + 3.000' },
-  { road: 'point-slope', keys: [...answers('p', asked(texts.slopeQuestion), 'n', "Enter first 'x'"),
-    ...points('-2', '1.5', '4', '-3')], equation: ' y - 1.50 = -0.7500 ( x - -2.00 )' },
-  { road: 'point-slope with the walkthrough', keys: [...answers('p', asked(texts.slopeQuestion), 'y',
-    "Enter first 'x'"), ...points('1', '5', '3', '9')], equation: ' y -5.00 = 2.0000 ( x - 1.00 )' },
+  {
+    road: 'slope-intercept',
+    keys: [...answers('y', "Enter first 'x'"), ...points('1', '5', '3', '9')],
+    equation: 'y = 2.00x  + 3.000',
+  },
+  {
+    road: 'point-slope',
+    keys: [...answers('p', asked(texts.slopeQuestion), 'n', "Enter first 'x'"), ...points('-2', '1.5', '4', '-3')],
+    equation: ' y - 1.50 = -0.7500 ( x - -2.00 )',
+  },
+  {
+    road: 'point-slope with the walkthrough',
+    keys: [...answers('p', asked(texts.slopeQuestion), 'y', "Enter first 'x'"), ...points('1', '5', '3', '9')],
+    equation: ' y -5.00 = 2.0000 ( x - 1.00 )',
+  },
 ];
 
 test('the page in one file, from a folder with no network: each road, the end, "Start again" and a stop', async (t) => {
@@ -125,7 +134,10 @@ test('the page in one file, from a folder with no network: each road, the end, "
   assert.deepEqual(report, trimmed(await site.screen()));
 
   assert.deepEqual(file.elsewhere(), []);
-  assert.deepEqual(file.requested.filter((url) => url.startsWith('file:')), [fileUrl]);
+  assert.deepEqual(
+    file.requested.filter((url) => url.startsWith('file:')),
+    [fileUrl],
+  );
   assert.deepEqual(file.errors, []);
   assert.equal(await file.page.evaluate(() => document.getElementById('load-trouble').hidden), true);
 });
@@ -141,13 +153,17 @@ test("the site's own files from a folder say so, and what to do, instead of a bl
   assert.match(words, /opened from a folder/);
   assert.match(words, /quorvane\.html/);
   assert.match(words, /web server/);
-  assert.equal(await session.page.evaluate(() => document.getElementById('load-trouble').getAttribute('role')), 'alert');
+  assert.equal(
+    await session.page.evaluate(() => document.getElementById('load-trouble').getAttribute('role')),
+    'alert',
+  );
   assert.deepEqual(session.elsewhere(), []);
 });
 
 test('a browser that runs no scripts for the page says so', async (t) => {
-  const session = await openedFromFolder(t, pathToFileURL(path.join(folder, 'quorvane.html')).href,
-                                         { javaScriptEnabled: false });
+  const session = await openedFromFolder(t, pathToFileURL(path.join(folder, 'quorvane.html')).href, {
+    javaScriptEnabled: false,
+  });
   // innerText holds only what is rendered.
   const shown = await session.page.evaluate(() => document.body.innerText);
   assert.match(shown, /The program cannot start: this browser runs no scripts for this page/);
@@ -157,7 +173,9 @@ test('a browser without WebAssembly, and a policy that forbids compiling it, eac
   // As in a browser's locked-down mode, which takes WebAssembly away.
   const withoutWasm = await browser.newContext();
   t.after(() => withoutWasm.close());
-  await withoutWasm.addInitScript(() => { delete globalThis.WebAssembly; });
+  await withoutWasm.addInitScript(() => {
+    delete globalThis.WebAssembly;
+  });
   const bare = await PageSession.openIn(withoutWasm, server.url);
   assert.match(await troubleShown(bare), /runs no WebAssembly/);
 

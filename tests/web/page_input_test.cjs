@@ -39,7 +39,8 @@ test('the keyboard alone: a cycle, a malformed number, "Start again" reached and
   await typeLines(session, ['y', 'y', '1/2']);
   assert.equal(await session.waitForEnd(), 'The exit code is 106.');
   const words = await session.page.textContent('#end-words');
-  for (const form of ['3', '-2.5', '.125', '1e-3', '1/2', '2,5']) assert.ok(words.includes(form), `the words name ${form}`);
+  for (const form of ['3', '-2.5', '.125', '1e-3', '1/2', '2,5'])
+    assert.ok(words.includes(form), `the words name ${form}`);
   assert.equal(await focusedId(session.page), 'restart', 'the end puts the focus on "Start again"');
   await session.press('Enter');
   await session.waitForText(asked(texts.formQuestion));
@@ -123,20 +124,22 @@ const inputWays = {
   keys: (session, text) => session.type(text),
   // An Android keyboard: a keydown of the composition key 229, then the text
   // changed in the text area and an input event.
-  android: (session, text) => session.page.evaluate((data) => {
-    const area = window.quorvaneTerminal.textarea;
-    area.dispatchEvent(new KeyboardEvent('keydown', { keyCode: 229, key: 'Unidentified', bubbles: true }));
-    area.value += data;
-    area.dispatchEvent(new InputEvent('input', { data, inputType: 'insertText', bubbles: true }));
-    area.dispatchEvent(new KeyboardEvent('keyup', { keyCode: 229, key: 'Unidentified', bubbles: true }));
-  }, text),
-  composition: (session, text) => session.page.evaluate((data) => {
-    const area = window.quorvaneTerminal.textarea;
-    area.dispatchEvent(new CompositionEvent('compositionstart', { data: '', bubbles: true }));
-    area.value += data;
-    area.dispatchEvent(new CompositionEvent('compositionupdate', { data, bubbles: true }));
-    area.dispatchEvent(new CompositionEvent('compositionend', { data, bubbles: true }));
-  }, text),
+  android: (session, text) =>
+    session.page.evaluate((data) => {
+      const area = window.quorvaneTerminal.textarea;
+      area.dispatchEvent(new KeyboardEvent('keydown', { keyCode: 229, key: 'Unidentified', bubbles: true }));
+      area.value += data;
+      area.dispatchEvent(new InputEvent('input', { data, inputType: 'insertText', bubbles: true }));
+      area.dispatchEvent(new KeyboardEvent('keyup', { keyCode: 229, key: 'Unidentified', bubbles: true }));
+    }, text),
+  composition: (session, text) =>
+    session.page.evaluate((data) => {
+      const area = window.quorvaneTerminal.textarea;
+      area.dispatchEvent(new CompositionEvent('compositionstart', { data: '', bubbles: true }));
+      area.value += data;
+      area.dispatchEvent(new CompositionEvent('compositionupdate', { data, bubbles: true }));
+      area.dispatchEvent(new CompositionEvent('compositionend', { data, bubbles: true }));
+    }, text),
   // Suggestions, symbol pickers and dictation: text with no key event.
   withoutKeys: (session, text) => session.page.keyboard.insertText(text),
 };
@@ -145,8 +148,12 @@ test('key events, an Android keyboard, composition and text without a key event 
   const session = await openedOn(t, desk);
   await typeLines(session, ['y']);
   await session.waitForText("Enter first 'x'");
-  const ways = [['keys', '1', "Enter first 'y'"], ['android', '5', "Enter second 'x'"],
-    ['composition', '3', "Enter second 'y'"], ['withoutKeys', '9', asked(texts.tryAgain)]];
+  const ways = [
+    ['keys', '1', "Enter first 'y'"],
+    ['android', '5', "Enter second 'x'"],
+    ['composition', '3', "Enter second 'y'"],
+    ['withoutKeys', '9', asked(texts.tryAgain)],
+  ];
   for (const [way, text, next] of ways) {
     await inputWays[way](session, text);
     await session.page.waitForTimeout(50);
@@ -171,18 +178,32 @@ test('−3 inserted without a key event is taken as -3', async (t) => {
   await typeLines(session, ['y', 'y', '-3', '5', '3', '9']);
   await session.waitForText(asked(texts.tryAgain));
   const typed = await session.text();
-  const equation = (text) => text.split('\n').filter((line) => line.startsWith('y = ')).pop();
+  const equation = (text) =>
+    text
+      .split('\n')
+      .filter((line) => line.startsWith('y = '))
+      .pop();
   assert.equal(equation(inserted), equation(typed));
   assert.ok(inserted.includes("Enter first 'x' -3"), inserted);
 });
 
 test('the touch keys of a phone type -1.5e2 and edit it', async (t) => {
-  const session = await openedOn(t, { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  const session = await openedOn(t, {
+    viewport: { width: 390, height: 844 },
+    deviceScaleFactor: 2,
+    isMobile: true,
+    hasTouch: true,
+  });
   assert.ok(await session.page.isVisible('#touch-keys'));
   const tap = async (name) => {
-    await session.page.locator('#touch-keys button').filter({ hasText: new RegExp(`^${name.replace(/[.?*+^$()[\]\\]/g, '\\$&')}$`) }).tap();
+    await session.page
+      .locator('#touch-keys button')
+      .filter({ hasText: new RegExp(`^${name.replace(/[.?*+^$()[\]\\]/g, '\\$&')}$`) })
+      .tap();
   };
-  const tapAll = async (names) => { for (const name of names) await tap(name); };
+  const tapAll = async (names) => {
+    for (const name of names) await tap(name);
+  };
   const prompt = "Enter first 'x' ";
   await tapAll(['y', 'Enter']);
   await session.waitForText(prompt.trimEnd());
@@ -197,7 +218,12 @@ test('the touch keys of a phone type -1.5e2 and edit it', async (t) => {
   await tapAll(['Esc']);
   await session.page.waitForFunction((row) => {
     const buffer = window.quorvaneTerminal.buffer.active;
-    return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true).trimEnd() === row;
+    return (
+      buffer
+        .getLine(buffer.baseY + buffer.cursorY)
+        .translateToString(true)
+        .trimEnd() === row
+    );
   }, prompt.trimEnd());
   await tapAll(['-', '1', '.', '5', 'e', '2', 'Enter']);
   await session.waitForText(`${prompt}-1.5e2\nEnter first 'y'`);

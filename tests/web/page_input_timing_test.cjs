@@ -23,21 +23,35 @@ const triesEach = Number(process.env.QUORVANE_TRIES || 50);
 // in a task of its own after them.
 const delayMilliseconds = 4;
 
-const pause = (milliseconds) => new Promise((resolve) => { setTimeout(resolve, milliseconds); });
+const pause = (milliseconds) =>
+  new Promise((resolve) => {
+    setTimeout(resolve, milliseconds);
+  });
 
-const androidKeyDown = { type: 'rawKeyDown', windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified' };
+const androidKeyDown = {
+  type: 'rawKeyDown',
+  windowsVirtualKeyCode: 229,
+  nativeVirtualKeyCode: 229,
+  key: 'Unidentified',
+};
 const androidKeyUp = { type: 'keyUp', windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229, key: 'Unidentified' };
 
 // What one character is as the protocol's commands, in order.
 const characterCommands = {
-  android: (character) => [['Input.dispatchKeyEvent', androidKeyDown], ['Input.insertText', { text: character }],
-    ['Input.dispatchKeyEvent', androidKeyUp]],
+  android: (character) => [
+    ['Input.dispatchKeyEvent', androidKeyDown],
+    ['Input.insertText', { text: character }],
+    ['Input.dispatchKeyEvent', androidKeyUp],
+  ],
   composition: (character) => [
     ['Input.imeSetComposition', { text: character, selectionStart: 1, selectionEnd: 1 }],
-    ['Input.insertText', { text: character }]],
+    ['Input.insertText', { text: character }],
+  ],
   withoutKeys: (character) => [['Input.insertText', { text: character }]],
-  keys: (character) => [['Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character }],
-    ['Input.dispatchKeyEvent', { type: 'keyUp', key: character }]],
+  keys: (character) => [
+    ['Input.dispatchKeyEvent', { type: 'keyDown', key: character, text: character }],
+    ['Input.dispatchKeyEvent', { type: 'keyUp', key: character }],
+  ],
 };
 
 // How the commands of one try are sent: each awaited after a delay, each
@@ -60,21 +74,43 @@ const timings = {
 // and so have less to race with, a tenth as often.
 const otherTries = Math.max(1, Math.round(triesEach / 10));
 const allPatterns = [
-  ...Object.keys(timings).map((timing) => ({ name: `android, ${timing}`, timing, tries: triesEach,
-    commands: (text) => [...text].flatMap(characterCommands.android) })),
-  ...['composition', 'withoutKeys'].flatMap((way) => ['delayed', 'backToBack'].map((timing) => ({
-    name: `${way}, ${timing}`, timing, tries: otherTries, commands: (text) => [...text].flatMap(characterCommands[way]) }))),
-  { name: 'keys, backToBack', timing: 'backToBack', tries: otherTries,
-    commands: (text) => [...text].flatMap(characterCommands.keys) },
-  { name: 'dictation, whole', timing: 'delayed', tries: otherTries, commands: (text) => [['Input.insertText', { text }]] },
+  ...Object.keys(timings).map((timing) => ({
+    name: `android, ${timing}`,
+    timing,
+    tries: triesEach,
+    commands: (text) => [...text].flatMap(characterCommands.android),
+  })),
+  ...['composition', 'withoutKeys'].flatMap((way) =>
+    ['delayed', 'backToBack'].map((timing) => ({
+      name: `${way}, ${timing}`,
+      timing,
+      tries: otherTries,
+      commands: (text) => [...text].flatMap(characterCommands[way]),
+    })),
+  ),
+  {
+    name: 'keys, backToBack',
+    timing: 'backToBack',
+    tries: otherTries,
+    commands: (text) => [...text].flatMap(characterCommands.keys),
+  },
+  {
+    name: 'dictation, whole',
+    timing: 'delayed',
+    tries: otherTries,
+    commands: (text) => [['Input.insertText', { text }]],
+  },
 ];
-const patterns = process.env.QUORVANE_PATTERN ? allPatterns.filter((p) => p.name.startsWith(process.env.QUORVANE_PATTERN)) : allPatterns;
+const patterns = process.env.QUORVANE_PATTERN
+  ? allPatterns.filter((p) => p.name.startsWith(process.env.QUORVANE_PATTERN))
+  : allPatterns;
 
 // Ctrl+Y erases the line between tries: unlike Esc, it is one byte that
 // no key sequence begins with, so the next try never waits on it.
 const eraseLine = [
   ['Input.dispatchKeyEvent', { type: 'rawKeyDown', key: 'y', code: 'KeyY', windowsVirtualKeyCode: 89, modifiers: 2 }],
-  ['Input.dispatchKeyEvent', { type: 'keyUp', key: 'y', code: 'KeyY', windowsVirtualKeyCode: 89, modifiers: 2 }]];
+  ['Input.dispatchKeyEvent', { type: 'keyUp', key: 'y', code: 'KeyY', windowsVirtualKeyCode: 89, modifiers: 2 }],
+];
 const eraseByte = '\x19';
 
 // The bytes the page hands to the program, as the widget gives them.
@@ -94,7 +130,10 @@ async function takeSent(page) {
 function cursorRow(page) {
   return page.evaluate(() => {
     const buffer = window.quorvaneTerminal.buffer.active;
-    return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true).trimEnd();
+    return buffer
+      .getLine(buffer.baseY + buffer.cursorY)
+      .translateToString(true)
+      .trimEnd();
   });
 }
 
@@ -134,8 +173,13 @@ async function triedPatterns(session) {
     const tries = (await takeSent(page)).split(eraseByte).slice(0, -1);
     const wrong = tries.map((got, index) => [expected[index], got]).filter(([wanted, got]) => wanted !== got);
     if (tries.length !== expected.length || wrong.length > 0) {
-      faults.push(`${pattern.name}: ${wrong.length} of ${expected.length} wrong (${tries.length} tries came), ` +
-        `e.g. ${wrong.slice(0, 4).map(([wanted, got]) => `${wanted} as ${JSON.stringify(got)}`).join(', ')}`);
+      faults.push(
+        `${pattern.name}: ${wrong.length} of ${expected.length} wrong (${tries.length} tries came), ` +
+          `e.g. ${wrong
+            .slice(0, 4)
+            .map(([wanted, got]) => `${wanted} as ${JSON.stringify(got)}`)
+            .join(', ')}`,
+      );
     }
     for (const [number, row] of echoed) {
       if (row !== `${prompt} ${number}`) faults.push(`${pattern.name}: the program echoed "${row}" for ${number}`);

@@ -19,11 +19,22 @@ const screenshots = process.env.QUORVANE_SCREENSHOTS || path.join(__dirname, '..
 // the terminal's row and the picture fit in one window.
 const sizes = [
   { name: 'desktop-1366x768', both: true, options: { viewport: { width: 1366, height: 768 } } },
-  { name: 'chromebook-1280x720-at-125', both: true, options: { viewport: { width: 1024, height: 576 }, deviceScaleFactor: 1.25 } },
-  { name: 'laptop-1366x768-at-125', both: true, options: { viewport: { width: 1093, height: 614 }, deviceScaleFactor: 1.25 } },
+  {
+    name: 'chromebook-1280x720-at-125',
+    both: true,
+    options: { viewport: { width: 1024, height: 576 }, deviceScaleFactor: 1.25 },
+  },
+  {
+    name: 'laptop-1366x768-at-125',
+    both: true,
+    options: { viewport: { width: 1093, height: 614 }, deviceScaleFactor: 1.25 },
+  },
   { name: 'tablet-820x1180', both: true, options: { viewport: { width: 820, height: 1180 }, hasTouch: true } },
-  { name: 'phone-390x844', both: false,
-    options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true } },
+  {
+    name: 'phone-390x844',
+    both: false,
+    options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  },
   { name: 'desktop-at-200', both: false, options: { viewport: { width: 683, height: 384 }, deviceScaleFactor: 2 } },
 ];
 
@@ -49,13 +60,26 @@ function boxesOf(page, rowText) {
     const buffer = terminal.buffer.active;
     let row = null;
     for (let index = 0; index < terminal.rows; index++) {
-      if (buffer.getLine(buffer.viewportY + index).translateToString(true).trimEnd() === wanted) row = index;
+      if (
+        buffer
+          .getLine(buffer.viewportY + index)
+          .translateToString(true)
+          .trimEnd() === wanted
+      )
+        row = index;
     }
     const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
     const rowHeight = screen.height / terminal.rows;
     return {
-      row: row === null ? null : { left: screen.left, right: screen.right, top: screen.top + row * rowHeight,
-        bottom: screen.top + (row + 1) * rowHeight },
+      row:
+        row === null
+          ? null
+          : {
+              left: screen.left,
+              right: screen.right,
+              top: screen.top + row * rowHeight,
+              bottom: screen.top + (row + 1) * rowHeight,
+            },
       picture: box(document.querySelector('#line-picture svg')),
       window: { width: window.innerWidth, height: window.innerHeight },
     };
@@ -64,8 +88,10 @@ function boxesOf(page, rowText) {
 
 function inView(box, window, what) {
   assert.ok(box, `${what} is there`);
-  assert.ok(box.top >= -0.5 && box.left >= -0.5 && box.bottom <= window.height + 0.5 && box.right <= window.width + 0.5,
-    `${what} lies in the window: ${JSON.stringify(box)} in ${JSON.stringify(window)}`);
+  assert.ok(
+    box.top >= -0.5 && box.left >= -0.5 && box.bottom <= window.height + 0.5 && box.right <= window.width + 0.5,
+    `${what} lies in the window: ${JSON.stringify(box)} in ${JSON.stringify(window)}`,
+  );
 }
 
 // Where a click at the element's centre lands.
@@ -91,11 +117,14 @@ for (const size of sizes) {
     // units times the picture's scale, in CSS pixels.
     const labels = await session.page.evaluate(() => {
       const svg = document.querySelector('#line-picture svg');
-      return [...svg.querySelectorAll('text.point-label')].map((text) =>
-        parseFloat(getComputedStyle(text).fontSize) * svg.getScreenCTM().a);
+      return [...svg.querySelectorAll('text.point-label')].map(
+        (text) => parseFloat(getComputedStyle(text).fontSize) * svg.getScreenCTM().a,
+      );
     });
-    t.diagnostic(`labels ${labels.map((size) => size.toFixed(1)).join(', ')} CSS px, picture ` +
-      `${Math.round(boxes.picture.right - boxes.picture.left)}×${Math.round(boxes.picture.bottom - boxes.picture.top)}`);
+    t.diagnostic(
+      `labels ${labels.map((size) => size.toFixed(1)).join(', ')} CSS px, picture ` +
+        `${Math.round(boxes.picture.right - boxes.picture.left)}×${Math.round(boxes.picture.bottom - boxes.picture.top)}`,
+    );
     assert.equal(labels.length, 2);
     for (const size of labels) assert.ok(size >= 12, `labels of ${size} CSS px, 12 at least`);
     // At 200 % the picture once stood at most 256 CSS px tall, with room to spare.
@@ -122,7 +151,10 @@ for (const size of sizes) {
     await session.waitForEnd();
     await session.page.waitForTimeout(100);
     for (const selector of ['#end-message', '#restart']) {
-      const box = await session.page.evaluate((wanted) => document.querySelector(wanted).getBoundingClientRect().toJSON(), selector);
+      const box = await session.page.evaluate(
+        (wanted) => document.querySelector(wanted).getBoundingClientRect().toJSON(),
+        selector,
+      );
       inView(box, boxes.window, selector);
     }
     assert.ok(await clickReaches(session.page, '#restart'), 'a click on "Start again" reaches it');
@@ -141,7 +173,7 @@ test('1000×700: "Start again" lies clear of the terminal, and a click on it sta
   await session.waitForText(asked(texts.formQuestion));
 });
 
-test('the picture\'s words follow the browser\'s font size', async (t) => {
+test("the picture's words follow the browser's font size", async (t) => {
   const session = await openedOn(t, { viewport: { width: 683, height: 384 }, deviceScaleFactor: 2 });
   await session.page.addStyleTag({ content: 'html { font-size: 20px; }' });
   await typeLines(session, ['y', '1', '5', '3', '9']);

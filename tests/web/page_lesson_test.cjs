@@ -53,8 +53,19 @@ function pictureOf(session) {
   return session.page.evaluate(() => document.getElementById('line-picture').innerHTML);
 }
 
-const cycleY1539 = [...banner, texts.formQuestion + 'Y', "Enter first 'x' 1", "Enter first 'y' 5",
-  "Enter second 'x' 3", "Enter second 'y' 9", '', 'y = 2.00x  + 3.000', '', '', asked(texts.tryAgain)];
+const cycleY1539 = [
+  ...banner,
+  texts.formQuestion + 'Y',
+  "Enter first 'x' 1",
+  "Enter first 'y' 5",
+  "Enter second 'x' 3",
+  "Enter second 'y' 9",
+  '',
+  'y = 2.00x  + 3.000',
+  '',
+  '',
+  asked(texts.tryAgain),
+];
 
 test('a link to Y 1 5 3 9 gives a fresh browser the same rows and picture as typing them', async (t) => {
   const typed = await freshPage(t, server.url, { permissions: ['clipboard-read', 'clipboard-write'] });
@@ -138,7 +149,9 @@ test('a hostile link types nothing, or only text the program reads and refuses a
     await session.press('Control+a');
     await session.answer('', asked(texts.tryAgain));
     await session.page.getByRole('button', { name: 'Link to this example' }).click();
-    await session.page.getByText('This run gives no link to an example, since it holds characters that no key types').waitFor();
+    await session.page
+      .getByText('This run gives no link to an example, since it holds characters that no key types')
+      .waitFor();
   });
 
   await t.test("the page's own fragments are no example", async (t) => {
@@ -158,28 +171,43 @@ function lessonPage(framed) {
   const host = http.createServer((request, response) => {
     response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' }).end(html);
   });
-  return new Promise((resolve) => host.listen(0, 'localhost', () => resolve({
-    url: `http://localhost:${host.address().port}/`,
-    close: () => { host.close(); host.closeAllConnections(); },
-  })));
+  return new Promise((resolve) =>
+    host.listen(0, 'localhost', () =>
+      resolve({
+        url: `http://localhost:${host.address().port}/`,
+        close: () => {
+          host.close();
+          host.closeAllConnections();
+        },
+      }),
+    ),
+  );
 }
 
 async function frameShowing(page, row) {
   const frame = page.frames().find((each) => each !== page.mainFrame());
-  await frame.waitForFunction((wanted) => {
-    const terminal = window.quorvaneTerminal;
-    if (!terminal) return false;
-    // A narrow frame wraps the rows.
-    const buffer = terminal.buffer.active;
-    let shown = '';
-    for (let line = 0; line < terminal.rows; line++) shown += buffer.getLine(buffer.baseY + line).translateToString(true);
-    return shown.includes(wanted);
-  }, row, { timeout: 10000 });
+  await frame.waitForFunction(
+    (wanted) => {
+      const terminal = window.quorvaneTerminal;
+      if (!terminal) return false;
+      // A narrow frame wraps the rows.
+      const buffer = terminal.buffer.active;
+      let shown = '';
+      for (let line = 0; line < terminal.rows; line++)
+        shown += buffer.getLine(buffer.baseY + line).translateToString(true);
+      return shown.includes(wanted);
+    },
+    row,
+    { timeout: 10000 },
+  );
   return frame;
 }
 
 test('framed in a lesson of another origin, the page takes the focus only when the student goes into it', async (t) => {
-  const pages = [['the site', () => server.url], ['the page in one file', () => singleFileServer.url + path.basename(singleFile)]];
+  const pages = [
+    ['the site', () => server.url],
+    ['the page in one file', () => singleFileServer.url + path.basename(singleFile)],
+  ];
   for (const [what, address] of pages) {
     await t.test(what, async (t) => {
       const lesson = await lessonPage(address());
@@ -191,10 +219,11 @@ test('framed in a lesson of another origin, the page takes the focus only when t
       assert.equal(await session.page.evaluate(() => document.activeElement.localName), 'body');
       await session.page.keyboard.type('Y');
       assert.deepEqual(await session.page.evaluate(() => window.keysHere), ['Y']);
-      const row = () => frame.evaluate(() => {
-        const buffer = window.quorvaneTerminal.buffer.active;
-        return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true);
-      });
+      const row = () =>
+        frame.evaluate(() => {
+          const buffer = window.quorvaneTerminal.buffer.active;
+          return buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true);
+        });
       assert.ok(texts.formQuestion.endsWith(await row()));
 
       // Tabbed into from the lesson's field, the frame has the keys; a click
@@ -221,7 +250,10 @@ test('over a plain HTTP address the page says once that an offline copy needs a 
   assert.equal(await plain.page.evaluate(() => window.isSecureContext), false);
   const note = plain.page.locator('#secure-address-note');
   assert.equal(await note.isVisible(), true);
-  assert.match(await note.textContent(), /secure address, beginning with https:\/\/ \(or localhost\).*quorvane\.html, works offline anywhere/);
+  assert.match(
+    await note.textContent(),
+    /secure address, beginning with https:\/\/ \(or localhost\).*quorvane\.html, works offline anywhere/,
+  );
   assert.equal(await plain.page.locator('[role=alert]:visible, [aria-live]:has(#secure-address-note)').count(), 0);
 
   const secure = await freshPage(t, server.url);

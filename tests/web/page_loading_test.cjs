@@ -44,10 +44,9 @@ const moduleOf = (folder) => fs.readFileSync(path.join(folder, 'quorvane.wasm'))
 // A valid module of another program: it imports one function from "env"
 // and calls it from its start.
 const otherProgram = Buffer.from([
-  0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
-  0x01, 0x04, 0x01, 0x60, 0x00, 0x00,
-  0x02, 0x0c, 0x01, 0x03, 0x65, 0x6e, 0x76, 0x04, 0x6d, 0x61, 0x72, 0x6b, 0x00, 0x00,
-  0x08, 0x01, 0x00]);
+  0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x01, 0x60, 0x00, 0x00, 0x02, 0x0c, 0x01, 0x03, 0x65,
+  0x6e, 0x76, 0x04, 0x6d, 0x61, 0x72, 0x6b, 0x00, 0x00, 0x08, 0x01, 0x00,
+]);
 
 // The module's response cut half-way, its whole length announced.
 function cutHalfWay(type) {
@@ -77,12 +76,18 @@ async function watchedContext(t, options = {}) {
 
 async function wordsShown(page, wanted) {
   const trouble = page.locator('#load-trouble');
-  await page.waitForFunction((pattern) => {
-    const shown = document.getElementById('load-trouble');
-    return !shown.hidden && new RegExp(pattern).test(shown.textContent);
-  }, wanted.source, { timeout: 15000 }).catch(async () => {
-    throw new Error(`the words shown are not ${wanted}: "${await trouble.textContent()}"`);
-  });
+  await page
+    .waitForFunction(
+      (pattern) => {
+        const shown = document.getElementById('load-trouble');
+        return !shown.hidden && new RegExp(pattern).test(shown.textContent);
+      },
+      wanted.source,
+      { timeout: 15000 },
+    )
+    .catch(async () => {
+      throw new Error(`the words shown are not ${wanted}: "${await trouble.textContent()}"`);
+    });
   return trouble.textContent();
 }
 
@@ -93,27 +98,57 @@ const interrupted = /The connection broke while the program was loading\. Check 
 
 // The host as each case leaves it, and the words the page must end with.
 const cases = [
-  { name: "the host still holds the old module beside the new build's script", words: updated, first: updating,
-    host: () => withModule('new-script', second, moduleOf(site)) },
-  { name: "the host holds the new module beside the old build's script", words: updated, first: updating,
-    host: () => withModule('new-module', site, moduleOf(second)) },
-  { name: "the module's first 8 bytes only (a valid, empty module)", words: damaged,
-    host: () => withModule('eight-bytes', site, moduleOf(site).subarray(0, 8)) },
-  { name: 'a valid module of another program', words: damaged,
-    host: () => withModule('other-program', site, otherProgram) },
-  { name: "one byte of the module's data changed", words: damaged,
-    host: () => withModule('one-byte', site, programWithVersion(moduleOf(site), 'Version Blpha')) },
-  { name: 'the connection cut half-way through the module, streamed', words: interrupted,
-    host: () => site, answer: cutHalfWay('application/wasm') },
-  { name: 'the connection cut half-way through the module, as application/octet-stream', words: interrupted,
-    host: () => site, answer: cutHalfWay('application/octet-stream') },
+  {
+    name: "the host still holds the old module beside the new build's script",
+    words: updated,
+    first: updating,
+    host: () => withModule('new-script', second, moduleOf(site)),
+  },
+  {
+    name: "the host holds the new module beside the old build's script",
+    words: updated,
+    first: updating,
+    host: () => withModule('new-module', site, moduleOf(second)),
+  },
+  {
+    name: "the module's first 8 bytes only (a valid, empty module)",
+    words: damaged,
+    host: () => withModule('eight-bytes', site, moduleOf(site).subarray(0, 8)),
+  },
+  {
+    name: 'a valid module of another program',
+    words: damaged,
+    host: () => withModule('other-program', site, otherProgram),
+  },
+  {
+    name: "one byte of the module's data changed",
+    words: damaged,
+    host: () => withModule('one-byte', site, programWithVersion(moduleOf(site), 'Version Blpha')),
+  },
+  {
+    name: 'the connection cut half-way through the module, streamed',
+    words: interrupted,
+    host: () => site,
+    answer: cutHalfWay('application/wasm'),
+  },
+  {
+    name: 'the connection cut half-way through the module, as application/octet-stream',
+    words: interrupted,
+    host: () => site,
+    answer: cutHalfWay('application/octet-stream'),
+  },
   // What the service worker answers a page of a build it has no more.
-  { name: "the worker's refusal of a build it has no more", words: updated, first: updating,
-    host: () => site, answer: (wanted, response) => {
+  {
+    name: "the worker's refusal of a build it has no more",
+    words: updated,
+    first: updating,
+    host: () => site,
+    answer: (wanted, response) => {
       if (wanted !== '/quorvane.wasm') return false;
       response.writeHead(409, { 'Content-Type': 'text/plain' }).end('another build');
       return true;
-    } },
+    },
+  },
 ];
 
 for (const { name, words, first, host, answer } of cases) {
@@ -125,9 +160,14 @@ for (const { name, words, first, host, answer } of cases) {
     if (first) await wordsShown(session.page, first);
     await wordsShown(session.page, words);
     assert.equal(await session.page.evaluate(() => window.instancesMade), 0);
-    assert.deepEqual((await session.screen()).filter((row) => row !== ''), []);
-    assert.equal(await session.page.evaluate(() => document.getElementById('load-trouble').getAttribute('role')),
-                 'alert');
+    assert.deepEqual(
+      (await session.screen()).filter((row) => row !== ''),
+      [],
+    );
+    assert.equal(
+      await session.page.evaluate(() => document.getElementById('load-trouble').getAttribute('role')),
+      'alert',
+    );
   });
 }
 
@@ -165,15 +205,19 @@ test("the page's own SHA-256, for plain HTTP, gives the browser's digest", async
   assert.deepEqual(differing, []);
 });
 
-test('over plain HTTP from a school host: the module checked without the browser\'s digest, and run', async (t) => {
+test("over plain HTTP from a school host: the module checked without the browser's digest, and run", async (t) => {
   // A name other than localhost: no secure context, no crypto.subtle.
-  const plain = await chromium.launch({ executablePath: chromiumPath(), headless: true,
-    args: ['--no-sandbox', '--host-resolver-rules=MAP school.test 127.0.0.1'] });
+  const plain = await chromium.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ['--no-sandbox', '--host-resolver-rules=MAP school.test 127.0.0.1'],
+  });
   t.after(() => plain.close());
   const server = await serveFolder(site);
   t.after(() => server.close());
-  const damagedHost = await serveFolder(withModule('plain-one-byte', site,
-    programWithVersion(moduleOf(site), 'Version Blpha')));
+  const damagedHost = await serveFolder(
+    withModule('plain-one-byte', site, programWithVersion(moduleOf(site), 'Version Blpha')),
+  );
   t.after(() => damagedHost.close());
   const onSchoolHost = (url) => url.replace('127.0.0.1', 'school.test');
 
@@ -182,7 +226,10 @@ test('over plain HTTP from a school host: the module checked without the browser
   assert.deepEqual(await session.page.evaluate(() => [isSecureContext, typeof crypto.subtle]), [false, 'undefined']);
   const refused = await PageSession.openIn(plain, onSchoolHost(damagedHost.url));
   await wordsShown(refused.page, damaged);
-  assert.deepEqual((await refused.screen()).filter((row) => row !== ''), []);
+  assert.deepEqual(
+    (await refused.screen()).filter((row) => row !== ''),
+    [],
+  );
 });
 
 test('the page in one file, served over HTTP, runs and asks for no service worker', async (t) => {
@@ -204,6 +251,9 @@ test('the page in one file, served over HTTP, runs and asks for no service worke
   // The site's worker is registered a moment after the load.
   await session.page.waitForTimeout(1500);
   assert.deepEqual(hostAsked, ['/']);
-  assert.deepEqual(session.requested.filter((url) => !url.startsWith('data:')), [server.url]);
+  assert.deepEqual(
+    session.requested.filter((url) => !url.startsWith('data:')),
+    [server.url],
+  );
   assert.equal(await session.page.evaluate(() => navigator.serviceWorker.getRegistration()), undefined);
 });

@@ -22,7 +22,9 @@ async function typeLines(session, lines) {
 
 async function violations(page) {
   const results = await new AxeBuilder({ page }).withTags(['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa']).analyze();
-  return results.violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`);
+  return results.violations.map(
+    (violation) => `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`,
+  );
 }
 
 for (const colorScheme of ['dark', 'light']) {
@@ -53,7 +55,7 @@ test('a heading and the help before the first prompt; the picture and the end an
   }
   assert.equal(start.status, 'end-status');
   assert.equal(start.polite, 'polite');
-  assert.ok(await session.page.isVisible('#end-status') || (await session.page.$('#end-status')) !== null);
+  assert.ok((await session.page.isVisible('#end-status')) || (await session.page.$('#end-status')) !== null);
 
   await typeLines(session, ['y', '1', '5', '3', '9']);
   await session.page.waitForSelector('#line-picture svg');
@@ -94,22 +96,32 @@ test('high contrast: the cursor drawn in a colour apart from the background unde
 
 // The relative luminance of a computed rgb() colour.
 function luminance(colour) {
-  const [r, g, b] = colour.match(/[\d.]+/g).slice(0, 3).map(Number).map((value) => {
-    const share = value / 255;
-    return share <= 0.03928 ? share / 12.92 : ((share + 0.055) / 1.055) ** 2.4;
-  });
+  const [r, g, b] = colour
+    .match(/[\d.]+/g)
+    .slice(0, 3)
+    .map(Number)
+    .map((value) => {
+      const share = value / 255;
+      return share <= 0.03928 ? share / 12.92 : ((share + 0.055) / 1.055) ** 2.4;
+    });
   return 0.2126 * r + 0.7152 * g + 0.0722 * b;
 }
 
-for (const [colorScheme, light] of [['light', true], ['dark', false]]) {
+for (const [colorScheme, light] of [
+  ['light', true],
+  ['dark', false],
+]) {
   test(`the ${colorScheme} theme for the terminal and the page`, async (t) => {
     const session = await openedOn(t, { ...desk, colorScheme });
-    const colours = await session.page.evaluate((findBackground) => ({
-      page: getComputedStyle(document.body).backgroundColor,
-      text: getComputedStyle(document.body).color,
-      terminal: new Function(`return (${findBackground})()`)(),
-      terminalText: getComputedStyle(document.querySelector('#terminal .xterm-rows')).color,
-    }), terminalBackground.toString());
+    const colours = await session.page.evaluate(
+      (findBackground) => ({
+        page: getComputedStyle(document.body).backgroundColor,
+        text: getComputedStyle(document.body).color,
+        terminal: new Function(`return (${findBackground})()`)(),
+        terminalText: getComputedStyle(document.querySelector('#terminal .xterm-rows')).color,
+      }),
+      terminalBackground.toString(),
+    );
     assert.equal(luminance(colours.page) > 0.5, light, JSON.stringify(colours));
     assert.equal(luminance(colours.terminal) > 0.5, light, JSON.stringify(colours));
     assert.equal(luminance(colours.text) > 0.5, !light);
@@ -132,14 +144,21 @@ test('print: the dialogue dark on light and the picture, on one A4 page', async 
   await session.waitForText(asked(texts.tryAgain));
   await session.page.waitForSelector('#line-picture svg');
   await session.page.emulateMedia({ media: 'print' });
-  await session.page.waitForFunction(() => document.getElementById('printed-dialogue').textContent.includes('y = 2.00x  + 3.000'));
+  await session.page.waitForFunction(() =>
+    document.getElementById('printed-dialogue').textContent.includes('y = 2.00x  + 3.000'),
+  );
   const printed = await session.page.evaluate(() => {
     const dialogue = document.getElementById('printed-dialogue');
     const style = getComputedStyle(dialogue);
     const svg = document.querySelector('#line-picture svg').getBoundingClientRect();
-    return { text: dialogue.textContent, color: style.color, background: getComputedStyle(document.body).backgroundColor,
-      shown: style.display !== 'none', terminalShown: getComputedStyle(document.getElementById('terminal')).display !== 'none',
-      picture: svg.width > 100 && svg.height > 100 };
+    return {
+      text: dialogue.textContent,
+      color: style.color,
+      background: getComputedStyle(document.body).backgroundColor,
+      shown: style.display !== 'none',
+      terminalShown: getComputedStyle(document.getElementById('terminal')).display !== 'none',
+      picture: svg.width > 100 && svg.height > 100,
+    };
   });
   assert.ok(printed.shown && printed.picture && !printed.terminalShown, JSON.stringify(printed));
   assert.ok(printed.text.startsWith('Quorvane\nSigned by Pellimar'));

@@ -14,8 +14,13 @@ async function memoryOf(session, cdp) {
   const metrics = await cdp.send('Performance.getMetrics');
   const value = (name) => metrics.metrics.find((metric) => metric.name === name).value;
   const elements = await session.page.evaluate(() => document.getElementsByTagName('*').length);
-  return { jsHeapUsed: heap.usedSize, jsHeapTotal: heap.totalSize, nodes: value('Nodes'), elements,
-           listeners: value('JSEventListeners') };
+  return {
+    jsHeapUsed: heap.usedSize,
+    jsHeapTotal: heap.totalSize,
+    nodes: value('Nodes'),
+    elements,
+    listeners: value('JSEventListeners'),
+  };
 }
 
 async function measuring(session) {
@@ -30,11 +35,18 @@ async function typeCycles(session, count) {
     await session.page.keyboard.type('y\r1\r5\r3\r9\r');
     await session.waitForRow(asked(texts.tryAgain));
     await session.page.keyboard.type('y\r');
-    await session.page.waitForFunction((question) => {
-      const terminal = window.quorvaneTerminal;
-      const buffer = terminal.buffer.active;
-      return !buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true).startsWith(question);
-    }, asked(texts.tryAgain), { polling: 1 });
+    await session.page.waitForFunction(
+      (question) => {
+        const terminal = window.quorvaneTerminal;
+        const buffer = terminal.buffer.active;
+        return !buffer
+          .getLine(buffer.baseY + buffer.cursorY)
+          .translateToString(true)
+          .startsWith(question);
+      },
+      asked(texts.tryAgain),
+      { polling: 1 },
+    );
   }
 }
 

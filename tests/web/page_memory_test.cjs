@@ -25,11 +25,14 @@ test('200 cycles leave the DOM nodes within 1.5 times those after one', async (t
   const moreListed = (await listed()) - firstListed;
   assert.equal(moreListed, 199, 'every line found is listed');
   const laterNodes = later.nodes - 2 * moreListed;
-  assert.ok(laterNodes <= 1.5 * first.nodes, `${first.nodes} nodes after 1 cycle, ${laterNodes} after 200 besides the list`);
+  assert.ok(
+    laterNodes <= 1.5 * first.nodes,
+    `${first.nodes} nodes after 1 cycle, ${laterNodes} after 200 besides the list`,
+  );
   assert.equal(later.elements - moreListed, first.elements);
 });
 
-test('40 restarts leave the DOM nodes and the JS heap near the first run\'s', async (t) => {
+test("40 restarts leave the DOM nodes and the JS heap near the first run's", async (t) => {
   const session = await openedOn(t, desk);
   const cdp = await measuring(session);
   await restartRuns(session, 1);
@@ -37,6 +40,9 @@ test('40 restarts leave the DOM nodes and the JS heap near the first run\'s', as
   await restartRuns(session, 39);
   const later = await memoryOf(session, cdp);
   assert.ok(later.nodes <= 1.2 * first.nodes, `${first.nodes} nodes after 1 restart, ${later.nodes} after 40`);
-  assert.ok(later.jsHeapUsed <= 1.5 * first.jsHeapUsed, `${first.jsHeapUsed} bytes after 1 restart, ${later.jsHeapUsed} after 40`);
+  assert.ok(
+    later.jsHeapUsed <= 1.5 * first.jsHeapUsed,
+    `${first.jsHeapUsed} bytes after 1 restart, ${later.jsHeapUsed} after 40`,
+  );
   assert.equal(later.elements, first.elements);
 });

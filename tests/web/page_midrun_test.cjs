@@ -77,7 +77,10 @@ test('a paste of more than 1,024 bytes at a prompt loses nothing', async (t) => 
 
   const shown = await session.page.evaluate(() => window.shownText);
   const firstX = [...shown.matchAll(/Enter first 'x' (\d+)/g)].map((match) => Number(match[1]));
-  assert.deepEqual(firstX, Array.from({ length: cycles }, (_, index) => index + 1));
+  assert.deepEqual(
+    firstX,
+    Array.from({ length: cycles }, (_, index) => index + 1),
+  );
   const equations = [...shown.matchAll(/y = 2\.00x {1,2}([-+]) ?(\d+\.\d{3})/g)].length;
   assert.equal(equations, cycles);
   assert.deepEqual(session.errors, []);

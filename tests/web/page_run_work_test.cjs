@@ -40,12 +40,17 @@ test('1 000, 3 1/2 and 1⇥5 each get the sentence of what was read; a number wi
     await session.type(line);
     await session.press('Enter');
     await session.waitForText(next);
-    await session.page.waitForFunction((wanted) => document.getElementById('run-notes').textContent === wanted, sentence)
+    await session.page
+      .waitForFunction((wanted) => document.getElementById('run-notes').textContent === wanted, sentence)
       .catch(async () => assert.equal(await session.page.textContent('#run-notes'), sentence, line));
   }
   await typeLines(session, ['  9  ']);
   await session.waitForText(asked(texts.tryAgain));
-  assert.match(await session.page.textContent('#run-notes'), /from 1⇥ Tab 5/, 'blanks around a number are nothing left out');
+  assert.match(
+    await session.page.textContent('#run-notes'),
+    /from 1⇥ Tab 5/,
+    'blanks around a number are nothing left out',
+  );
   // The program read 1, 3, 1 and 9, exactly as the sentences say.
   assert.deepEqual(await listed(session.page), ['x = 1.00   through (1, 3) and (1, 9)']);
   const region = await session.page.getAttribute('#run-notes', 'role');
@@ -58,9 +63,14 @@ test('Y 1 5 3 9, y, P 0 0 2 2, n: both lines in the list, in the printout, and a
   await session.waitForText(asked(texts.tryAgain));
   await typeLines(session, ['n']);
   await session.waitForText(texts.credits);
-  const lines = ['y = 2.00x  + 3.000   through (1, 5) and (3, 9)', 'y - 0.00 = 1.0000 ( x - 0.00 )   through (0, 0) and (2, 2)'];
+  const lines = [
+    'y = 2.00x  + 3.000   through (1, 5) and (3, 9)',
+    'y - 0.00 = 1.0000 ( x - 0.00 )   through (0, 0) and (2, 2)',
+  ];
   assert.deepEqual(await listed(session.page), lines);
-  await session.page.waitForFunction(() => /waits for you to press Enter/.test(document.getElementById('run-notes').textContent));
+  await session.page.waitForFunction(() =>
+    /waits for you to press Enter/.test(document.getElementById('run-notes').textContent),
+  );
   assert.ok(await session.page.isVisible('#line-picture svg'), 'the last picture stays through the screen clear');
 
   // The printout, as the browser makes it, then as a picture.
@@ -73,7 +83,12 @@ test('Y 1 5 3 9, y, P 0 0 2 2, n: both lines in the list, in the printout, and a
   execFileSync('pdftoppm', ['-png', '-r', '60', '-singlefile', pdfPath, path.join(printouts, 'printout-after-n')]);
   assert.ok(fs.statSync(path.join(printouts, 'printout-after-n.png')).size > 1000, 'the printout as a picture');
   const printed = execFileSync('pdftotext', ['-layout', pdfPath, '-'], { encoding: 'utf8' });
-  for (const line of ['y = 2.00x + 3.000', 'through (1, 5) and (3, 9)', 'y - 0.00 = 1.0000 ( x - 0.00 )', 'through (0, 0) and (2, 2)']) {
+  for (const line of [
+    'y = 2.00x + 3.000',
+    'through (1, 5) and (3, 9)',
+    'y - 0.00 = 1.0000 ( x - 0.00 )',
+    'through (0, 0) and (2, 2)',
+  ]) {
     assert.ok(printed.replace(/ +/g, ' ').includes(line), `the printout has "${line}":\n${printed}`);
   }
 

@@ -70,7 +70,12 @@ class PageSession {
       const buffer = terminal.buffer.active;
       const rows = [];
       for (let row = 0; row < terminal.rows; row++) {
-        rows.push(buffer.getLine(buffer.baseY + row).translateToString(true).replace(/ +$/, ''));
+        rows.push(
+          buffer
+            .getLine(buffer.baseY + row)
+            .translateToString(true)
+            .replace(/ +$/, ''),
+        );
       }
       return rows;
     });
@@ -170,8 +175,9 @@ class PageSession {
 
   async waitForEnd() {
     // "Start again" stands there all along; the end is its message.
-    await this.page.waitForFunction(() => document.getElementById('end-message').textContent !== '', null,
-      { timeout: patience_milliseconds });
+    await this.page.waitForFunction(() => document.getElementById('end-message').textContent !== '', null, {
+      timeout: patience_milliseconds,
+    });
     return this.endMessage();
   }
 }
@@ -245,12 +251,23 @@ async function workerInCharge(page) {
     const registration = await navigator.serviceWorker.ready;
     const active = registration.active;
     if (active.state !== 'activated') {
-      await new Promise((resolve) => active.addEventListener('statechange', () => {
-        if (active.state === 'activated') resolve();
-      }));
+      await new Promise((resolve) =>
+        active.addEventListener('statechange', () => {
+          if (active.state === 'activated') resolve();
+        }),
+      );
     }
     return caches.keys();
   });
 }
 
-module.exports = { chromiumPath, launchBrowser, serveFolder, PageSession, pictureAlone, siteInBrowser, trimmed, workerInCharge };
+module.exports = {
+  chromiumPath,
+  launchBrowser,
+  serveFolder,
+  PageSession,
+  pictureAlone,
+  siteInBrowser,
+  trimmed,
+  workerInCharge,
+};

@@ -23,8 +23,19 @@ async function typePoints(session, x1, y1, x2, y2) {
 }
 
 function slopeInterceptCycle(x1, y1, x2, y2, equation) {
-  return [...banner, texts.formQuestion + 'y', `Enter first 'x' ${x1}`, `Enter first 'y' ${y1}`,
-    `Enter second 'x' ${x2}`, `Enter second 'y' ${y2}`, '', equation, '', '', asked(texts.tryAgain)];
+  return [
+    ...banner,
+    texts.formQuestion + 'y',
+    `Enter first 'x' ${x1}`,
+    `Enter first 'y' ${y1}`,
+    `Enter second 'x' ${x2}`,
+    `Enter second 'y' ${y2}`,
+    '',
+    equation,
+    '',
+    '',
+    asked(texts.tryAgain),
+  ];
 }
 
 test('the page opens with the terminal focused and readable aloud, from its own site alone', async (t) => {
@@ -78,11 +89,32 @@ test('point slope with the walkthrough', async (t) => {
   await session.answer('p', asked(texts.slopeQuestion));
   await session.answer('y', 'Showing slope.');
   await typePoints(session, '1', '5', '3', '9');
-  await expectScreen(session, [...banner, texts.formQuestion + 'p', asked(texts.slopeQuestion), 'y',
-    'Showing slope.', '', "Enter first 'x' 1", "Enter first 'y' 5", "Enter second 'x' 3", "Enter second 'y' 9", '',
-    '(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.', '', '4.00', '-----', '2.00', '',
-    'This is the slope above.', 'Part 2: Equation', '', ' y -5.00 = 2.0000 ( x - 1.00 )', '', '',
-    asked(texts.tryAgain)]);
+  await expectScreen(session, [
+    ...banner,
+    texts.formQuestion + 'p',
+    asked(texts.slopeQuestion),
+    'y',
+    'Showing slope.',
+    '',
+    "Enter first 'x' 1",
+    "Enter first 'y' 5",
+    "Enter second 'x' 3",
+    "Enter second 'y' 9",
+    '',
+    '(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.',
+    '',
+    '4.00',
+    '-----',
+    '2.00',
+    '',
+    'This is the slope above.',
+    'Part 2: Equation',
+    '',
+    ' y -5.00 = 2.0000 ( x - 1.00 )',
+    '',
+    '',
+    asked(texts.tryAgain),
+  ]);
 });
 
 test('line editing: Backspace, Ctrl+H, Ctrl+S, Esc and Ctrl+Y erase; Left, Right, Home and End move', async (t) => {
@@ -128,9 +160,22 @@ test('a typed line holds at most 254 bytes', async (t) => {
   await typePoints(session, '1', '5', '3', ' '.repeat(253) + '9' + '8'.repeat(40));
   // The prompt's 17 columns and 254 typed bytes end in column 31 of the
   // fourth row; the 8s were not taken, so the number is 9.
-  await expectScreen(session, [...banner, texts.formQuestion + 'y', "Enter first 'x' 1", "Enter first 'y' 5",
-    "Enter second 'x' 3", "Enter second 'y'", '', '', ' '.repeat(30) + '9', '', 'y = 2.00x  + 3.000', '', '',
-    asked(texts.tryAgain)]);
+  await expectScreen(session, [
+    ...banner,
+    texts.formQuestion + 'y',
+    "Enter first 'x' 1",
+    "Enter first 'y' 5",
+    "Enter second 'x' 3",
+    "Enter second 'y'",
+    '',
+    '',
+    ' '.repeat(30) + '9',
+    '',
+    'y = 2.00x  + 3.000',
+    '',
+    '',
+    asked(texts.tryAgain),
+  ]);
 });
 
 test('a narrow, short window: the wrap at the right edge and the scroll at the bottom', async (t) => {
@@ -146,16 +191,35 @@ test('a narrow, short window: the wrap at the right edge and the scroll at the b
   await session.answer(filling, "Enter first 'y'");
   // The rows above were written before the resize, and the widget reflowed
   // them its own way.
-  const lower = [asked(texts.slopeQuestion), 'y', 'Showing slope.', '', "Enter first 'x' " + filling, '',
-    "Enter first 'y'"];
+  const lower = [
+    asked(texts.slopeQuestion),
+    'y',
+    'Showing slope.',
+    '',
+    "Enter first 'x' " + filling,
+    '',
+    "Enter first 'y'",
+  ];
   assert.deepEqual((await session.screen()).slice(-lower.length), lower);
   await session.answer('5', "Enter second 'x'");
   await session.answer('3', "Enter second 'y'");
   await session.type('9');
   await session.press('Enter');
-  const tail = [...wrapped('(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.'), '', '4.00',
-    '-----', '2.00', '', 'This is the slope above.', 'Part 2: Equation', '', ' y -5.00 = 2.0000 ( x - 1.00 )', '', '',
-    asked(texts.tryAgain)];
+  const tail = [
+    ...wrapped('(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.'),
+    '',
+    '4.00',
+    '-----',
+    '2.00',
+    '',
+    'This is the slope above.',
+    'Part 2: Equation',
+    '',
+    ' y -5.00 = 2.0000 ( x - 1.00 )',
+    '',
+    '',
+    asked(texts.tryAgain),
+  ];
   await expectScreen(session, tail.slice(-height));
 });
 

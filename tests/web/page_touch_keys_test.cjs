@@ -48,7 +48,11 @@ async function tapKeys(session, names, { pause = 0 } = {}) {
 // The terminal's text with the blanks at the ends of its lines and after
 // its last line left out: the line editor erases by writing blanks.
 async function shownText(session) {
-  return (await session.text()).split('\n').map((line) => line.trimEnd()).join('\n').trimEnd();
+  return (await session.text())
+    .split('\n')
+    .map((line) => line.trimEnd())
+    .join('\n')
+    .trimEnd();
 }
 
 const typingKeys = ['0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'minus', 'point', 'e', 'y', 'n', 'capital P'];
@@ -56,9 +60,7 @@ const typedByThem = '0123456789-.eynP';
 
 // The point-slope road with the walkthrough, from the form question to the
 // next one: every answer typed with the touch keys.
-const walkthroughCycle = [
-  'capital P', 'Enter', 'y', 'Enter', '1', 'Enter', '5', 'Enter', '3', 'Enter', '9', 'Enter',
-];
+const walkthroughCycle = ['capital P', 'Enter', 'y', 'Enter', '1', 'Enter', '5', 'Enter', '3', 'Enter', '9', 'Enter'];
 const walkthroughShown = [
   `${texts.formQuestion}P`,
   asked(texts.slopeQuestion),
@@ -104,7 +106,10 @@ test('every touch key types its own character, as the program reads and echoes i
   assert.deepEqual(session.errors, []);
 });
 
-for (const [pace, pause] of [['one tap at a time', 40], ['all taps at once', 0]]) {
+for (const [pace, pause] of [
+  ['one tap at a time', 40],
+  ['all taps at once', 0],
+]) {
   test(`the walkthrough road by touch alone, ${pace}`, async (t) => {
     const session = await openedOn(t, tablet);
     await tapKeys(session, walkthroughCycle, { pause });

@@ -55,7 +55,12 @@ function helpParagraphs() {
   const help = /<details id="help"[^>]*>([\s\S]*?)<\/details>/.exec(html)[1];
   const paragraphs = [];
   for (const [, inner] of help.matchAll(/<(?:p|li)\b[^>]*>([\s\S]*?)<\/(?:p|li)>/g)) {
-    paragraphs.push(inner.replace(/<[^>]+>/g, '').replace(/\s+/g, ' ').trim());
+    paragraphs.push(
+      inner
+        .replace(/<[^>]+>/g, '')
+        .replace(/\s+/g, ' ')
+        .trim(),
+    );
   }
   return paragraphs;
 }
@@ -70,8 +75,22 @@ const figure = ({ grade, ease, words, sentences }) =>
   `grade ${grade.toFixed(1)}, reading ease ${ease.toFixed(0)} (${words} words, ${sentences} sentences)`;
 
 test('the syllable estimate on words whose count is known', () => {
-  const known = { line: 1, slope: 1, point: 1, number: 2, answer: 2, program: 2, terminal: 3, decimal: 3, fraction: 2,
-    capital: 3, question: 2, equation: 3, intercept: 3, different: 3 };
+  const known = {
+    line: 1,
+    slope: 1,
+    point: 1,
+    number: 2,
+    answer: 2,
+    program: 2,
+    terminal: 3,
+    decimal: 3,
+    fraction: 2,
+    capital: 3,
+    question: 2,
+    equation: 3,
+    intercept: 3,
+    different: 3,
+  };
   for (const [word, count] of Object.entries(known)) assert.equal(syllables(word), count, word);
 });
 

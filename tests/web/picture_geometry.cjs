@@ -11,17 +11,23 @@ function readPicture() {
   const svg = document.querySelector('svg.line-picture');
   if (!svg) return null;
   const number = (node, name) => Number(node.getAttribute(name));
-  const lines = (selector) => [...svg.querySelectorAll(selector)].map((line) => ({
-    value: line.getAttribute('data-value'),
-    x1: number(line, 'x1'), y1: number(line, 'y1'), x2: number(line, 'x2'), y2: number(line, 'y2'),
-  }));
+  const lines = (selector) =>
+    [...svg.querySelectorAll(selector)].map((line) => ({
+      value: line.getAttribute('data-value'),
+      x1: number(line, 'x1'),
+      y1: number(line, 'y1'),
+      x2: number(line, 'x2'),
+      y2: number(line, 'y2'),
+    }));
   const plane = svg.querySelector('rect.plane');
   return {
     width: svg.viewBox.baseVal.width,
     height: svg.viewBox.baseVal.height,
     plane: {
-      left: number(plane, 'x'), top: number(plane, 'y'),
-      right: number(plane, 'x') + number(plane, 'width'), bottom: number(plane, 'y') + number(plane, 'height'),
+      left: number(plane, 'x'),
+      top: number(plane, 'y'),
+      right: number(plane, 'x') + number(plane, 'width'),
+      bottom: number(plane, 'y') + number(plane, 'height'),
     },
     gridX: lines('line.grid-x'),
     gridY: lines('line.grid-y'),
@@ -39,7 +45,9 @@ function readPicture() {
     labelledBy: document.getElementById(svg.getAttribute('aria-labelledby')) === svg.querySelector('title'),
     describedBy: document.getElementById(svg.getAttribute('aria-describedby')) === svg.querySelector('desc'),
     caption: document.querySelector('figcaption') ? document.querySelector('figcaption').textContent : null,
-    attributes: [...svg.querySelectorAll('*')].flatMap((node) => [...node.attributes].map((attribute) => attribute.value)),
+    attributes: [...svg.querySelectorAll('*')].flatMap((node) =>
+      [...node.attributes].map((attribute) => attribute.value),
+    ),
   };
 }
 
@@ -107,8 +115,14 @@ function checkDotsAndLine(picture, points, { vertical = false, samePoint = false
   const expected = (samePoint ? points.slice(0, 1) : points).map((point) => whereLands(picture, point));
   assert.equal(picture.dots.length, expected.length, 'one dot for each point');
   expected.forEach((dot, index) => {
-    assert.ok(Math.abs(picture.dots[index].x - dot.x) <= 0.5, `dot ${index} across: ${picture.dots[index].x} for ${dot.x}`);
-    assert.ok(Math.abs(picture.dots[index].y - dot.y) <= 0.5, `dot ${index} down: ${picture.dots[index].y} for ${dot.y}`);
+    assert.ok(
+      Math.abs(picture.dots[index].x - dot.x) <= 0.5,
+      `dot ${index} across: ${picture.dots[index].x} for ${dot.x}`,
+    );
+    assert.ok(
+      Math.abs(picture.dots[index].y - dot.y) <= 0.5,
+      `dot ${index} down: ${picture.dots[index].y} for ${dot.y}`,
+    );
   });
   if (samePoint) {
     assert.equal(picture.line, null, 'no line through one point');

@@ -7,8 +7,12 @@
 'use strict';
 
 function fixedText(value, decimals) {
-  return Math.abs(value) >= 1e15 ? ` ${value.toExponential(14).replace(/e([+-])(\d+)$/, (all, sign, digits) =>
-    `E${sign}${digits.padStart(3, '0')}`).toUpperCase()}`.replace(' -', '-') : value.toFixed(decimals);
+  return Math.abs(value) >= 1e15
+    ? ` ${value
+        .toExponential(14)
+        .replace(/e([+-])(\d+)$/, (all, sign, digits) => `E${sign}${digits.padStart(3, '0')}`)
+        .toUpperCase()}`.replace(' -', '-')
+    : value.toFixed(decimals);
 }
 
 function axisTexts(one, other) {
@@ -23,7 +27,11 @@ function axisTexts(one, other) {
 function pair(x1, y1, x2, y2, what = 'a pair') {
   const [x1Text, x2Text] = axisTexts(x1, x2);
   const [y1Text, y2Text] = axisTexts(y1, y2);
-  return {what, first: {x: x1, y: y1, xText: x1Text, yText: y1Text}, second: {x: x2, y: y2, xText: x2Text, yText: y2Text}};
+  return {
+    what,
+    first: { x: x1, y: y1, xText: x1Text, yText: y1Text },
+    second: { x: x2, y: y2, xText: x2Text, yText: y2Text },
+  };
 }
 
 const foundWanting = [
@@ -42,23 +50,46 @@ const foundWanting = [
 function table() {
   const pairs = [...foundWanting];
   for (const near of [0, 1e-3, 0.05, -0.2, 0.5]) {
-    pairs.push(pair(near, 3, 5, near, 'near both axes'), pair(near, -2, near + 0.5, 4, 'near the y-axis'),
-      pair(-6, near, 6, -near, 'near the x-axis'), pair(near, near, 1, 1, 'near the origin'));
+    pairs.push(
+      pair(near, 3, 5, near, 'near both axes'),
+      pair(near, -2, near + 0.5, 4, 'near the y-axis'),
+      pair(-6, near, 6, -near, 'near the x-axis'),
+      pair(near, near, 1, 1, 'near the origin'),
+    );
   }
   for (const apart of [1e-3, 1e-2, 0.1, 0.4]) {
-    pairs.push(pair(5, 5, 5 + apart, 5 + apart, 'close'), pair(5, 5, 5 + apart, 5, 'close, level'),
-      pair(5, 5, 5, 5 + apart, 'close, upright'), pair(0, 0, apart, -apart, 'close at the origin'),
-      pair(-3, 7, -3 - apart, 7 + 2 * apart, 'close, steep'));
+    pairs.push(
+      pair(5, 5, 5 + apart, 5 + apart, 'close'),
+      pair(5, 5, 5 + apart, 5, 'close, level'),
+      pair(5, 5, 5, 5 + apart, 'close, upright'),
+      pair(0, 0, apart, -apart, 'close at the origin'),
+      pair(-3, 7, -3 - apart, 7 + 2 * apart, 'close, steep'),
+    );
   }
-  pairs.push(pair(1e300, 2e300, 1, 1, 'huge'), pair(-1.7e308, 1.7e308, 1.7e308, -1.7e308, 'the largest'),
-    pair(1e15, 1e15, 1e15 + 2, 1e15 + 2, 'huge and close'), pair(1e-300, 0, 2e-300, 1e-300, 'the tiniest'),
-    pair(3e7, -5e7, -2e7, 4e7, 'large'), pair(1e-9, 1e-9, 2e-9, -3e-9, 'tiny and apart'), pair(7, 7, 7, 7, 'one point'),
-    pair(0, 0, 0, 0, 'the origin twice'), pair(1e300, -1e300, 1e300, -1e300, 'one huge point'));
+  pairs.push(
+    pair(1e300, 2e300, 1, 1, 'huge'),
+    pair(-1.7e308, 1.7e308, 1.7e308, -1.7e308, 'the largest'),
+    pair(1e15, 1e15, 1e15 + 2, 1e15 + 2, 'huge and close'),
+    pair(1e-300, 0, 2e-300, 1e-300, 'the tiniest'),
+    pair(3e7, -5e7, -2e7, 4e7, 'large'),
+    pair(1e-9, 1e-9, 2e-9, -3e-9, 'tiny and apart'),
+    pair(7, 7, 7, 7, 'one point'),
+    pair(0, 0, 0, 0, 'the origin twice'),
+    pair(1e300, -1e300, 1e300, -1e300, 'one huge point'),
+  );
   for (const x of [-3, 0, 0.01, 7, 1e10]) {
-    pairs.push(pair(x, 1, x, 7, 'vertical'), pair(x, -4, x, -1, 'vertical, below'), pair(x, 0, x, 0.001, 'vertical, short'));
+    pairs.push(
+      pair(x, 1, x, 7, 'vertical'),
+      pair(x, -4, x, -1, 'vertical, below'),
+      pair(x, 0, x, 0.001, 'vertical, short'),
+    );
   }
   for (const y of [-3, 0, 0.01, 7, 1e10]) {
-    pairs.push(pair(1, y, 3, y, 'horizontal'), pair(-9, y, -2, y, 'horizontal, left'), pair(0, y, 0.001, y, 'horizontal, short'));
+    pairs.push(
+      pair(1, y, 3, y, 'horizontal'),
+      pair(-9, y, -2, y, 'horizontal, left'),
+      pair(0, y, 0.001, y, 'horizontal, short'),
+    );
   }
   // A spread of ordinary pairs, the same each run.
   const values = [-1000, -42, -7, -1, -0.25, 0, 0.5, 1, 3, 9, 42, 1e6];
@@ -71,4 +102,4 @@ function table() {
   return pairs;
 }
 
-module.exports = {table, foundWanting, pair};
+module.exports = { table, foundWanting, pair };

@@ -43,7 +43,10 @@ after(async () => {
 // came from, told by their bytes.
 function watchLoads(page) {
   const builds = {};
-  for (const [name, folder] of [['first', site], ['second', second]]) {
+  for (const [name, folder] of [
+    ['first', site],
+    ['second', second],
+  ]) {
     builds[digest(fs.readFileSync(path.join(folder, 'quorvane.js')))] = name;
     builds[digest(fs.readFileSync(path.join(folder, 'quorvane.wasm')))] = name;
   }
@@ -57,8 +60,13 @@ function watchLoads(page) {
       load[file] = response.body().then((body) => builds[digest(body)] || 'neither');
     }
   });
-  return async () => Promise.all(loads.map(async (load) => ({
-    'quorvane.js': await load['quorvane.js'], 'quorvane.wasm': await load['quorvane.wasm'] })));
+  return async () =>
+    Promise.all(
+      loads.map(async (load) => ({
+        'quorvane.js': await load['quorvane.js'],
+        'quorvane.wasm': await load['quorvane.wasm'],
+      })),
+    );
 }
 
 async function until(condition) {
@@ -94,12 +102,17 @@ test('after one visit the site opens and runs a whole cycle with the server gone
   server.close();
   await context.setOffline(true);
   const answered = [];
-  session.page.on('response', (response) => answered.push({ url: response.url(), worker: response.fromServiceWorker() }));
+  session.page.on('response', (response) =>
+    answered.push({ url: response.url(), worker: response.fromServiceWorker() }),
+  );
   await session.page.reload();
   await opened(session);
   await aWholeCycle(session);
   assert.ok(answered.some((response) => new URL(response.url).pathname === '/quorvane.wasm'));
-  assert.deepEqual(answered.filter((response) => !response.worker), []);
+  assert.deepEqual(
+    answered.filter((response) => !response.worker),
+    [],
+  );
   assert.equal(await session.page.evaluate(() => navigator.serviceWorker.controller !== null), true);
 });
 
@@ -118,14 +131,21 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   // The host half-way: the worker of the second build cannot gather a
   // whole second build, so it never takes over and the first stays.
   server.serve(torn);
-  const failed = page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) =>
-    new Promise((resolve) => registration.addEventListener('updatefound', () => {
-      const installing = registration.installing;
-      installing.addEventListener('statechange', () => {
-        if (installing.state === 'redundant' || installing.state === 'installed') resolve(installing.state);
-      });
-    }))));
-  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
+  const failed = page.evaluate(() =>
+    navigator.serviceWorker.getRegistration().then(
+      (registration) =>
+        new Promise((resolve) =>
+          registration.addEventListener('updatefound', () => {
+            const installing = registration.installing;
+            installing.addEventListener('statechange', () => {
+              if (installing.state === 'redundant' || installing.state === 'installed') resolve(installing.state);
+            });
+          }),
+        ),
+    ),
+  );
+  await page
+    .evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
     .catch(() => {});
   assert.equal(await failed, 'redundant');
   await page.reload();
@@ -142,11 +162,16 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   await until(async () => {
     const inCharge = await page.evaluate(async () => {
       const registration = await navigator.serviceWorker.getRegistration();
-      return !registration.installing && !registration.waiting && registration.active.state === 'activated' &&
-        (await caches.keys()).length === 2;
+      return (
+        !registration.installing &&
+        !registration.waiting &&
+        registration.active.state === 'activated' &&
+        (await caches.keys()).length === 2
+      );
     });
     if (inCharge) return true;
-    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
+    await page
+      .evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()))
       .catch(() => {});
     return false;
   });
@@ -159,9 +184,15 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   // answered whole. A build older than that, which the worker has no more
   // and the host has not, is refused, never given the other build's bytes.
   const revisionIn = (folder) => digest(fs.readFileSync(path.join(folder, 'quorvane.wasm')));
-  const asked = (revision) => page.evaluate((wanted) => fetch(`quorvane.wasm?revision=${wanted}`)
-    .then(async (response) => ({ status: response.status, length: (await response.arrayBuffer()).byteLength })),
-  revision);
+  const asked = (revision) =>
+    page.evaluate(
+      (wanted) =>
+        fetch(`quorvane.wasm?revision=${wanted}`).then(async (response) => ({
+          status: response.status,
+          length: (await response.arrayBuffer()).byteLength,
+        })),
+      revision,
+    );
   const sizeIn = (folder) => fs.statSync(path.join(folder, 'quorvane.wasm')).size;
   assert.deepEqual(await asked(revisionIn(site)), { status: 200, length: sizeIn(site) });
   assert.deepEqual(await asked(revisionIn(second)), { status: 200, length: sizeIn(second) });
@@ -170,7 +201,10 @@ test('a second build replaces the first on the next visit, never mixed; a host h
   const builds = await loads();
   assert.equal(builds.length, 4);
   for (const load of builds) assert.equal(load['quorvane.js'], load['quorvane.wasm'], JSON.stringify(builds));
-  assert.deepEqual(builds.map((load) => load['quorvane.js']), ['first', 'first', 'first', 'second']);
+  assert.deepEqual(
+    builds.map((load) => load['quorvane.js']),
+    ['first', 'first', 'first', 'second'],
+  );
 });
 
 // The build each file's bytes come from, for every file of the builds
@@ -203,11 +237,18 @@ test('20 tabs opened at random times while a newer build takes over: each loads 
     const bodies = [];
     page.on('response', (response) => {
       if (new URL(response.url()).pathname === '/service-worker.js') return;
-      bodies.push(response.body().then((body) => buildOf[digest(body)] || 'neither', () => 'no body'));
+      bodies.push(
+        response.body().then(
+          (body) => buildOf[digest(body)] || 'neither',
+          () => 'no body',
+        ),
+      );
     });
     const failed = [];
     page.on('requestfailed', (request) => failed.push(`${request.url()}: ${request.failure().errorText}`));
-    page.on('response', (response) => { if (!response.ok()) failed.push(`${response.url()}: ${response.status()}`); });
+    page.on('response', (response) => {
+      if (!response.ok()) failed.push(`${response.url()}: ${response.status()}`);
+    });
     page.on('pageerror', (error) => failed.push(String(error)));
     const pending = new Set();
     page.on('request', (request) => pending.add(request));
@@ -215,20 +256,34 @@ test('20 tabs opened at random times while a newer build takes over: each loads 
     page.on('requestfailed', (request) => pending.delete(request));
     const started = Date.now();
     await page.goto(server.url, { timeout: 40000 }).catch((error) => {
-      throw new Error(`${error.message}\nnever answered: ${[...pending].map((request) => request.url()).join(', ')}\n${failed.join('\n')}`);
+      throw new Error(
+        `${error.message}\nnever answered: ${[...pending].map((request) => request.url()).join(', ')}\n${failed.join('\n')}`,
+      );
     });
     // Twenty pages starting their programs at once on a machine of two
     // cores take longer than one does; a hung page never gets there.
-    await page.waitForFunction((question) => {
-      const terminal = window.quorvaneTerminal;
-      const buffer = terminal && terminal.buffer.active;
-      for (let row = 0; buffer && row < terminal.rows; row++) {
-        if (buffer.getLine(buffer.baseY + row).translateToString(true).startsWith(question)) return true;
-      }
-      return false;
-    }, asked(texts.formQuestion), { timeout: 40000, polling: 50 }).catch((error) => {
-      throw new Error(`${error.message}\n${failed.join('\n')}`);
-    });
+    await page
+      .waitForFunction(
+        (question) => {
+          const terminal = window.quorvaneTerminal;
+          const buffer = terminal && terminal.buffer.active;
+          for (let row = 0; buffer && row < terminal.rows; row++) {
+            if (
+              buffer
+                .getLine(buffer.baseY + row)
+                .translateToString(true)
+                .startsWith(question)
+            )
+              return true;
+          }
+          return false;
+        },
+        asked(texts.formQuestion),
+        { timeout: 40000, polling: 50 },
+      )
+      .catch((error) => {
+        throw new Error(`${error.message}\n${failed.join('\n')}`);
+      });
     const took = Date.now() - started;
     const screen = await new PageSession(page).screen();
     const builds = [...new Set(await Promise.all(bodies))].filter((build) => build !== 'any');
@@ -245,21 +300,27 @@ test('20 tabs opened at random times while a newer build takes over: each loads 
   // open, and takes over when the visit alone is open, or else once every
   // page has closed.
   server.serve(next);
-  await visit.page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+  await visit.page.evaluate(() =>
+    navigator.serviceWorker.getRegistration().then((registration) => registration.update()),
+  );
   // Four at a time, each after a pause of its own: twenty pages starting
   // their programs at once would only measure the machine.
-  const lanes = await Promise.all(Array.from({ length: 4 }, async () => {
-    const opened = [];
-    for (let count = 0; count < 5; count++) {
-      await pause(Math.random() * 500);
-      opened.push(await tab());
-    }
-    return opened;
-  }));
+  const lanes = await Promise.all(
+    Array.from({ length: 4 }, async () => {
+      const opened = [];
+      for (let count = 0; count < 5; count++) {
+        await pause(Math.random() * 500);
+        opened.push(await tab());
+      }
+      return opened;
+    }),
+  );
   const tabs = lanes.flat();
   for (const opened of tabs) assert.deepEqual(opened.builds, [opened.banner], JSON.stringify(tabs));
   const slowest = Math.max(...tabs.map((opened) => opened.took));
-  console.log(`a usual load ${usual} ms; the 20 tabs ${tabs.map((opened) => `${opened.banner} ${opened.took}`).join(', ')} ms`);
+  console.log(
+    `a usual load ${usual} ms; the 20 tabs ${tabs.map((opened) => `${opened.banner} ${opened.took}`).join(', ')} ms`,
+  );
   assert.ok(slowest < Math.max(8 * usual, 20000), `the slowest tab took ${slowest} ms, a usual load ${usual} ms`);
   await visit.close();
   await until(async () => (await tab()).banner === 'second');
@@ -293,7 +354,10 @@ test('the manifest names the page, its colours and its icons, and Chromium finds
   // Installing needs a profile of its own, not an incognito one.
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'quorvane-profile-'));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: chromiumPath(), headless: true, args: ['--no-sandbox'] });
+    executablePath: chromiumPath(),
+    headless: true,
+    args: ['--no-sandbox'],
+  });
   t.after(async () => {
     await context.close();
     fs.rmSync(profile, { recursive: true, force: true });

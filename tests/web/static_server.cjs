@@ -44,8 +44,13 @@ function serveFolder(served, answer = () => false) {
     server.listen(0, '127.0.0.1', () => {
       resolve({
         url: `http://127.0.0.1:${server.address().port}/`,
-        serve: (another) => { folder = another; },
-        close: () => { server.close(); server.closeAllConnections(); },
+        serve: (another) => {
+          folder = another;
+        },
+        close: () => {
+          server.close();
+          server.closeAllConnections();
+        },
       });
     });
   });

@@ -23,18 +23,19 @@ bool is_surrogate(unsigned code) { return code >= first_surrogate && code <= las
 }  // namespace
 
 int main() {
-    std::printf("// Made by tools/code_page_table/make_table from the Windows console's own\n"
-                "// conversion to code page 1252 (WideCharToMultiByte, best fit included).\n"
-                "// Every character of the Basic Multilingual Plane from U+0080 on that the\n"
-                "// conversion gives a byte for, in order; any other gives '?'.\n");
+    std::printf(
+        "// Made by tools/code_page_table/make_table from the Windows console's own\n"
+        "// conversion to code page 1252 (WideCharToMultiByte, best fit included).\n"
+        "// Every character of the Basic Multilingual Plane from U+0080 on that the\n"
+        "// conversion gives a byte for, in order; any other gives '?'.\n");
     unsigned listed = 0;
     for (unsigned code = first_non_ascii; code < plane_end; ++code) {
         if (is_surrogate(code)) continue;
         const wchar_t character = static_cast<wchar_t>(code);
         char bytes[4] = {};
         BOOL used_default = FALSE;
-        const int length = WideCharToMultiByte(code_page, 0, &character, 1, bytes, sizeof bytes, nullptr,
-                                               &used_default);
+        const int length =
+            WideCharToMultiByte(code_page, 0, &character, 1, bytes, sizeof bytes, nullptr, &used_default);
         if (length != 1 || used_default) continue;
         std::printf("{0x%04X, 0x%02X},\n", code, static_cast<unsigned char>(bytes[0]));
         ++listed;

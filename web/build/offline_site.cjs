@@ -55,8 +55,9 @@ function placeProgram(programFolder, site) {
 // one address, by which the browser knows the installed page.
 function nameRevisions(site) {
   const page = path.join(site, 'index.html');
-  const named = fs.readFileSync(page, 'utf8').replace(/\s(src|href)="([^"?#:]+)(\?revision=[0-9a-f]*)?"/g,
-    (whole, attribute, file) => {
+  const named = fs
+    .readFileSync(page, 'utf8')
+    .replace(/\s(src|href)="([^"?#:]+)(\?revision=[0-9a-f]*)?"/g, (whole, attribute, file) => {
       const bytes = path.join(site, file);
       if (!fs.existsSync(bytes)) return whole;
       if (file.endsWith('.webmanifest')) return ` ${attribute}="${file}"`;
@@ -67,12 +68,19 @@ function nameRevisions(site) {
 
 function writeServiceWorker(site) {
   nameRevisions(site);
-  const precache = fs.readdirSync(site).filter((name) => name !== workerName).sort()
+  const precache = fs
+    .readdirSync(site)
+    .filter((name) => name !== workerName)
+    .sort()
     .map((name) => ({ url: name, revision: revisionOf(fs.readFileSync(path.join(site, name))) }));
   const buildRevision = revisionOf(precache.map((file) => `${file.url} ${file.revision}\n`).join(''));
   let worker = fs.readFileSync(path.join(__dirname, '../service_worker.js'), 'utf8');
-  worker = replacedOnce(worker, 'const precache = [];', `const precache = ${JSON.stringify(precache, null, 2)};`,
-                        workerName);
+  worker = replacedOnce(
+    worker,
+    'const precache = [];',
+    `const precache = ${JSON.stringify(precache, null, 2)};`,
+    workerName,
+  );
   worker = replacedOnce(worker, "const buildRevision = '';", `const buildRevision = '${buildRevision}';`, workerName);
   fs.writeFileSync(path.join(site, workerName), worker);
   return buildRevision;

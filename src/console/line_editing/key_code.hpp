@@ -15,7 +15,7 @@ struct KeyCode {
 
 inline constexpr unsigned char key_enter = 13;
 inline constexpr unsigned char key_backspace = 8;
-inline constexpr unsigned char key_erase_one = 19;  // Ctrl+S
+inline constexpr unsigned char key_erase_one = 19;   // Ctrl+S
 inline constexpr unsigned char key_erase_line = 25;  // Ctrl+Y
 inline constexpr unsigned char key_escape = 27;
 inline constexpr unsigned char key_end_of_file = 26;  // Ctrl+Z

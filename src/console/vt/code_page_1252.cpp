@@ -12,12 +12,13 @@ constexpr char32_t undefined = 0;
 
 // Bytes 128 to 159; from 160 on a byte stands for the character of its own
 // number (the Latin-1 range).
+// clang-format off: laid out as a table
 constexpr char32_t upper_control_range[32] = {
-    0x20AC, undefined, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, undefined, 0x017D, undefined,
-    undefined, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, undefined, 0x017E, 0x0178,
+    0x20AC, undefined, 0x201A,    0x0192, 0x201E,    0x2026,    0x2020, 0x2021,    0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152,    undefined, 0x017D, undefined, undefined, 0x2018, 0x2019,    0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014,    0x02DC,    0x2122, 0x0161,    0x203A,    0x0153, undefined, 0x017E, 0x0178,
 };
+// clang-format on
 
 constexpr unsigned first_special_byte = 128;
 constexpr unsigned first_latin1_byte = 160;
@@ -51,8 +52,7 @@ std::optional<char32_t> character_of_byte(unsigned char byte) {
 
 std::optional<unsigned char> byte_of_character(char32_t character) {
     if (character < first_special_byte) return static_cast<unsigned char>(character);
-    const auto found = std::lower_bound(std::begin(windows_console_bytes), std::end(windows_console_bytes),
-                                        character,
+    const auto found = std::lower_bound(std::begin(windows_console_bytes), std::end(windows_console_bytes), character,
                                         [](CharacterByte entry, char32_t wanted) { return entry.character < wanted; });
     if (found == std::end(windows_console_bytes) || found->character != character) return std::nullopt;
     return found->byte;

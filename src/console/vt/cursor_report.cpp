@@ -68,7 +68,7 @@ CursorReply find_cursor_reply(const unsigned char* bytes, int count) {
     } else if (bytes[at] == reply_end) {
         reply.length = at + 1 - offset;
         reply.kind = read_row_and_column(bytes + body, at - body, reply) ? CursorReply::Kind::complete
-                                                                        : CursorReply::Kind::broken;
+                                                                         : CursorReply::Kind::broken;
     } else {
         reply.kind = CursorReply::Kind::broken;
         reply.length = at - offset;

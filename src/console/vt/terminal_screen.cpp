@@ -29,23 +29,19 @@ void TerminalScreen::next_row(ScreenOutput& output) {
 
 void TerminalScreen::write_byte(unsigned char byte, ScreenOutput& output) {
     switch (byte) {
-        case streams::bell:
-            return;
+        case streams::bell: return;
         case streams::backspace:
             if (cursor_.column > window_.left) {
                 --cursor_.column;
                 output.append(streams::backspace);
             }
             return;
-        case streams::line_feed:
-            next_row(output);
-            return;
+        case streams::line_feed: next_row(output); return;
         case streams::carriage_return:
             cursor_.column = window_.left;
             output.append(streams::carriage_return);
             return;
-        default:
-            break;
+        default: break;
     }
     const CellGlyph glyph = cell_glyph(byte, utf8_terminal_);
     output.append(glyph.bytes, glyph.length);

@@ -3,8 +3,7 @@
 extern "C" {
 // The page's note of what a number read took (web/page_library.js). Texts
 // cross as byte ranges of the program's memory, one byte a character.
-void quorvane_page_number_taken(const char* token, int token_length, const char* rest, int rest_length,
-                                int held_more);
+void quorvane_page_number_taken(const char* token, int token_length, const char* rest, int rest_length, int held_more);
 }
 
 namespace quorvane::console::web {

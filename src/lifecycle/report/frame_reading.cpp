@@ -14,8 +14,8 @@ bool read_frame_record(const void* frame, FrameRecord& record) {
     const auto address = reinterpret_cast<std::uintptr_t>(frame);
     return read_guarded(address + static_cast<std::uintptr_t>(machine::frame_link_offset), &record.caller_frame,
                         sizeof record.caller_frame) &&
-           read_guarded(address + static_cast<std::uintptr_t>(machine::return_location_offset),
-                        &record.return_location, sizeof record.return_location);
+           read_guarded(address + static_cast<std::uintptr_t>(machine::return_location_offset), &record.return_location,
+                        sizeof record.return_location);
 }
 
 }  // namespace quorvane::lifecycle

@@ -53,8 +53,7 @@ void write_run_time_error_report(streams::ErrorCode number, const void* location
     write_location(location);
     streams::write_line_end(report_stream());
     write_location_line(location);
-    walk_error_backtrace(location, frame, console::is_character_device(report_stream().handle),
-                         write_location_line);
+    walk_error_backtrace(location, frame, console::is_character_device(report_stream().handle), write_location_line);
     streams::write_line_end(report_stream());
 }
 

@@ -51,11 +51,11 @@ constexpr std::string_view exit_statuses =
     "  200-255  a fault such as division by zero or floating-point overflow\n"
     "Every status from 100 on comes with a run-time error report.\n";
 
-constexpr std::string_view version_text =
-    "quorvane " QUORVANE_VERSION "\n"
-    "Copyright (c) 2026 the quorvane developers\n"
-    "MIT License: free to use, copy, modify and distribute under its terms.\n"
-    "The software is provided \"as is\", without warranty of any kind.\n";
+constexpr std::string_view version_text = "quorvane " QUORVANE_VERSION
+                                          "\n"
+                                          "Copyright (c) 2026 the quorvane developers\n"
+                                          "MIT License: free to use, copy, modify and distribute under its terms.\n"
+                                          "The software is provided \"as is\", without warranty of any kind.\n";
 
 // Writes every byte, or ends the process: text that cannot be written is a
 // failure, not something to pass over in silence.
@@ -138,8 +138,7 @@ void handle_command_line(int argument_count, char* const* arguments) {
             version_asked = true;
         } else if (found != -1) {
             refuse_argument(arguments[examined]);
-        } else if (optind == examined && optind < argument_count &&
-                   asks_for_help_in_system_form(arguments[optind])) {
+        } else if (optind == examined && optind < argument_count && asks_for_help_in_system_form(arguments[optind])) {
             // Not after "--": that mark was taken when optind moved on.
             help_asked = true;
             ++optind;

@@ -107,7 +107,9 @@ bool find_address(InstructionReader& reader, const ModRM& modrm, const Instructi
     } else {
         address += state.registers[modrm.rm | rex_b(prefixes.rex)];
     }
-    const int displacement_size = modrm.mod == 1 ? 1 : (modrm.mod == 2 || disp32_for_base || relative_to_next_instruction) ? 4 : 0;
+    const int displacement_size = modrm.mod == 1                                                        ? 1
+                                  : (modrm.mod == 2 || disp32_for_base || relative_to_next_instruction) ? 4
+                                                                                                        : 0;
     std::uint64_t displacement = 0;
     if (displacement_size != 0 && !reader.take_displacement(displacement_size, displacement)) return false;
     address += displacement;

@@ -6,14 +6,23 @@ namespace {
 
 bool is_segment_override(unsigned char byte) {
     switch (byte) {
-        case 0x26: case 0x2E: case 0x36: case 0x3E: case 0x64: case 0x65: return true;
+        case 0x26:
+        case 0x2E:
+        case 0x36:
+        case 0x3E:
+        case 0x64:
+        case 0x65: return true;
         default: return false;
     }
 }
 
 bool is_legacy_prefix(unsigned char byte) {
     switch (byte) {
-        case 0x66: case 0x67: case 0xF0: case 0xF2: case 0xF3: return true;
+        case 0x66:
+        case 0x67:
+        case 0xF0:
+        case 0xF2:
+        case 0xF3: return true;
         default: return is_segment_override(byte);
     }
 }

@@ -7,11 +7,11 @@ inline constexpr int longest_instruction = 15;
 
 // What the bytes in front of an opcode say about the instruction.
 struct InstructionPrefixes {
-    int length = 0;                  // bytes before the opcode
-    bool operand_size = false;       // 0x66: 16-bit operands
-    bool address_size = false;       // 0x67: 32-bit addresses
-    unsigned char segment = 0;       // the segment override in force, 0 for none
-    unsigned char rex = 0;           // the REX byte right before the opcode, 0 for none
+    int length = 0;             // bytes before the opcode
+    bool operand_size = false;  // 0x66: 16-bit operands
+    bool address_size = false;  // 0x67: 32-bit addresses
+    unsigned char segment = 0;  // the segment override in force, 0 for none
+    unsigned char rex = 0;      // the REX byte right before the opcode, 0 for none
 };
 
 // Reads the legacy prefixes (operand and address size, lock, repeat,

@@ -7,25 +7,46 @@ namespace quorvane::machine {
 namespace {
 
 bool is_privileged_one_byte_opcode(unsigned char opcode) {
+    // clang-format off: laid out as a table
     switch (opcode) {
-        case 0xF4:                                     // hlt
-        case 0xFA: case 0xFB:                          // cli, sti
-        case 0x6C: case 0x6D: case 0x6E: case 0x6F:    // ins, outs
-        case 0xE4: case 0xE5: case 0xE6: case 0xE7:    // in, out with a port number
-        case 0xEC: case 0xED: case 0xEE: case 0xEF:    // in, out through dx
+        case 0xF4:  // hlt
+        case 0xFA:
+        case 0xFB:  // cli, sti
+        case 0x6C:
+        case 0x6D:
+        case 0x6E:
+        case 0x6F:  // ins, outs
+        case 0xE4:
+        case 0xE5:
+        case 0xE6:
+        case 0xE7:  // in, out with a port number
+        case 0xEC:
+        case 0xED:
+        case 0xEE:
+        case 0xEF:  // in, out through dx
             return true;
-        default: return false;
+        default:
+            return false;
+            // clang-format on
     }
 }
 
 bool is_privileged_two_byte_opcode(unsigned char opcode) {
+    // clang-format off: laid out as a table
     switch (opcode) {
-        case 0x06:                                     // clts
-        case 0x08: case 0x09:                          // invd, wbinvd
-        case 0x20: case 0x21: case 0x22: case 0x23:    // mov to and from control and debug registers
-        case 0x30: case 0x32:                          // wrmsr, rdmsr
+        case 0x06:  // clts
+        case 0x08:
+        case 0x09:  // invd, wbinvd
+        case 0x20:
+        case 0x21:
+        case 0x22:
+        case 0x23:  // mov to and from control and debug registers
+        case 0x30:
+        case 0x32:  // wrmsr, rdmsr
             return true;
-        default: return false;
+        default:
+            return false;
+            // clang-format on
     }
 }
 

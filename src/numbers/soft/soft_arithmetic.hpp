@@ -32,8 +32,8 @@ namespace quorvane::numbers::soft {
 constexpr Outcome nan_operand_result(SoftExtended a, SoftExtended b) {
     const bool signaling = a.is_signaling_nan() || b.is_signaling_nan();
     SoftExtended chosen = a;
-    if (!a.is_nan() || (b.is_nan() && (b.significand > a.significand ||
-                                       (b.significand == a.significand && a.negative())))) {
+    if (!a.is_nan() ||
+        (b.is_nan() && (b.significand > a.significand || (b.significand == a.significand && a.negative())))) {
         chosen = b;
     }
     chosen.significand |= quiet_bit;
@@ -55,8 +55,8 @@ constexpr Outcome sum(SoftExtended a, SoftExtended b) {
     if (a.is_zero()) return exact(b);
 
     // The larger magnitude first; it gives the sign and the exponent.
-    const bool b_larger = b.exponent() > a.exponent() ||
-                          (b.exponent() == a.exponent() && b.significand > a.significand);
+    const bool b_larger =
+        b.exponent() > a.exponent() || (b.exponent() == a.exponent() && b.significand > a.significand);
     const SoftExtended large = b_larger ? b : a;
     const SoftExtended small = b_larger ? a : b;
     std::int32_t exponent = large.exponent();
@@ -100,7 +100,9 @@ constexpr SoftExtended magnitude(SoftExtended x) {
     return SoftExtended::from_bits(static_cast<std::uint16_t>(x.sign_and_exponent & exponent_field), x.significand);
 }
 
-constexpr bool is_ten(SoftExtended x) { return x.sign_and_exponent == 0x4002 && x.significand == 0xA000000000000000ULL; }
+constexpr bool is_ten(SoftExtended x) {
+    return x.sign_and_exponent == 0x4002 && x.significand == 0xA000000000000000ULL;
+}
 
 // The product through its whole 128 bits, for any operands. Out of line,
 // as the quotient's: a call is cheap beside either, and a copy inlined at

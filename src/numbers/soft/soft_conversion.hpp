@@ -48,12 +48,11 @@ constexpr Outcome from_double(double value) {
         // A denormal is fraction * 2^-1074.
         const int shift = leading_zeros(fraction);
         return exact(SoftExtended::from_bits(
-            static_cast<std::uint16_t>(sign_of(negative) | (exponent_bias + 63 - 1074 - shift)),
-            fraction << shift));
+            static_cast<std::uint16_t>(sign_of(negative) | (exponent_bias + 63 - 1074 - shift)), fraction << shift));
     }
-    return exact(SoftExtended::from_bits(
-        static_cast<std::uint16_t>(sign_of(negative) | (field - double_bias + exponent_bias)),
-        integer_bit | (fraction << 11)));
+    return exact(
+        SoftExtended::from_bits(static_cast<std::uint16_t>(sign_of(negative) | (field - double_bias + exponent_bias)),
+                                integer_bit | (fraction << 11)));
 }
 
 constexpr SoftExtended from_magnitude(bool negative, std::uint64_t magnitude) {
@@ -66,7 +65,8 @@ constexpr SoftExtended from_magnitude(bool negative, std::uint64_t magnitude) {
 constexpr SoftExtended from_integer(std::int64_t value) {
     const bool negative = value < 0;
     // The magnitude of the most negative value still fits the unsigned type.
-    const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude =
+        negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
     return from_magnitude(negative, magnitude);
 }
 
@@ -90,7 +90,7 @@ constexpr DoubleOutcome to_double(SoftExtended x) {
     if (x.is_zero()) return {double_of(negative, 0, 0)};
     const int shift = leading_zeros(x.significand);
     const Rounded r = round_to_nearest_even<53>(x.exponent() - shift - exponent_bias + double_bias,
-                                                 Wide{x.significand << shift} << 64, double_all_ones);
+                                                Wide{x.significand << shift} << 64, double_all_ones);
     if (r.overflow) return {double_of(negative, double_all_ones, 0), ArithmeticFault::overflow};
     return {double_of(negative, static_cast<std::uint64_t>(r.exponent), r.significand & double_fraction)};
 }

@@ -60,8 +60,10 @@ namespace soft {
 [[gnu::always_inline]] constexpr SoftExtended::operator double() const {
     soft::raise_waiting_fault();
     const soft::DoubleOutcome outcome = soft::to_double(*this);
-    if (outcome.fault == ArithmeticFault::overflow) defer_arithmetic_fault(outcome.fault);
-    else if (outcome.fault != ArithmeticFault::none) raise_arithmetic_fault(outcome.fault);
+    if (outcome.fault == ArithmeticFault::overflow)
+        defer_arithmetic_fault(outcome.fault);
+    else if (outcome.fault != ArithmeticFault::none)
+        raise_arithmetic_fault(outcome.fault);
     return outcome.value;
 }
 

@@ -6,8 +6,6 @@ namespace quorvane::streams {
 // instruction; fwait is the cheapest such instruction, and makes an
 // exception left by earlier arithmetic fault here, at a place of the
 // caller's choosing.
-[[gnu::always_inline]] inline void raise_pending_floating_point_exception() {
-    asm volatile("fwait" ::: "memory");
-}
+[[gnu::always_inline]] inline void raise_pending_floating_point_exception() { asm volatile("fwait" ::: "memory"); }
 
 }  // namespace quorvane::streams

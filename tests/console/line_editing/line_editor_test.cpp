@@ -67,9 +67,12 @@ std::vector<KeyCode> keys(const std::string& script) {
         KeyCode key;
     };
     const Named named[] = {
-        {"{left}", special_key(scan_left)},   {"{right}", special_key(scan_right)},
-        {"{home}", special_key(scan_home)},   {"{end}", special_key(scan_end)},
-        {"{keypad /}", special_key(scan_keypad_slash)}, {"{up}", special_key(72)},
+        {"{left}", special_key(scan_left)},
+        {"{right}", special_key(scan_right)},
+        {"{home}", special_key(scan_home)},
+        {"{end}", special_key(scan_end)},
+        {"{keypad /}", special_key(scan_keypad_slash)},
+        {"{up}", special_key(72)},
         {"{f1}", special_key(59)},
     };
     std::vector<KeyCode> result;
@@ -128,7 +131,10 @@ TEST(LineEditor, EachKeyDoesWhatTheTableSays) {
         {"Backspace on an empty line does nothing", 10, "\b", "", "..........", 0, 0},
         {"Esc erases the whole line from anywhere", 10, "abc{home}\x1b", "", "   .......", 0, 0},
         {"Ctrl+Y is Esc", 10, "abc{left}\x19", "", "   .......", 0, 0},
-        {"Ctrl+Z does nothing", 10, "a\x1a" "b", "ab", "ab........", 0, 2},
+        {"Ctrl+Z does nothing", 10,
+         "a\x1a"
+         "b",
+         "ab", "ab........", 0, 2},
         {"Home goes to the start", 10, "abc{home}X", "Xbc", "Xbc.......", 0, 1},
         {"End goes to the end", 10, "abc{home}{end}d", "abcd", "abcd......", 0, 4},
         {"Right stops at the end", 10, "ab{right}c", "abc", "abc.......", 0, 3},

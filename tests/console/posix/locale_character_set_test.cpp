@@ -13,14 +13,10 @@ TEST(LocaleCharacterSet, TheFirstSetVariableDecides) {
         bool utf8;
     };
     const Case cases[] = {
-        {nullptr, nullptr, "en_US.UTF-8", true},
-        {nullptr, nullptr, "C.utf8", true},
-        {nullptr, "de_DE.UTF-8@euro", "C", true},
-        {"", "", "fr_FR.utf-8", true},
-        {"C", nullptr, "en_US.UTF-8", false},
-        {nullptr, "en_US.ISO-8859-1", "en_US.UTF-8", false},
-        {nullptr, nullptr, "POSIX", false},
-        {nullptr, nullptr, "en_US.UTF-16", false},
+        {nullptr, nullptr, "en_US.UTF-8", true},  {nullptr, nullptr, "C.utf8", true},
+        {nullptr, "de_DE.UTF-8@euro", "C", true}, {"", "", "fr_FR.utf-8", true},
+        {"C", nullptr, "en_US.UTF-8", false},     {nullptr, "en_US.ISO-8859-1", "en_US.UTF-8", false},
+        {nullptr, nullptr, "POSIX", false},       {nullptr, nullptr, "en_US.UTF-16", false},
         {nullptr, nullptr, nullptr, false},
     };
     for (const Case& c : cases) {

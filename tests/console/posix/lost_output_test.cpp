@@ -29,8 +29,8 @@ int piped_input(const std::string& input) {
     return ends[0];
 }
 
-constexpr StartOptions alone_ignoring_sigpipe{.own_session = true, .standard_descriptors_only = true,
-                                              .sigpipe_ignored = true};
+constexpr StartOptions alone_ignoring_sigpipe{
+    .own_session = true, .standard_descriptors_only = true, .sigpipe_ignored = true};
 
 // Where the output goes: a full device, nowhere (descriptor 1 closed), or a
 // pipe whose reader went away while SIGPIPE is ignored.

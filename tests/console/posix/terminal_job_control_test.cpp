@@ -18,7 +18,6 @@ namespace {
 using TerminalJobControl = TerminalTest;
 using TerminalEndingSignals = TerminalTest;
 
-
 // Types a command at the shell's prompt that writes `stty -g` to the file,
 // and gives what it wrote.
 std::string shell_terminal_state(TmuxSession& session, const std::string& name) {

@@ -15,7 +15,6 @@ namespace {
 
 using TerminalKinds = TerminalTest;
 
-
 int rows_showing(TmuxSession& session, const std::string& text) {
     int count = 0;
     for (const std::string& row : session.screen()) count += row == text ? 1 : 0;

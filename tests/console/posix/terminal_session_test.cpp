@@ -31,8 +31,8 @@ const Rows banner = {std::string(dialogue_texts::title), std::string(dialogue_te
 
 using namespace terminal_keys;
 
-Rows slope_intercept_cycle(const std::string& x1, const std::string& y1, const std::string& x2,
-                           const std::string& y2, const std::string& equation) {
+Rows slope_intercept_cycle(const std::string& x1, const std::string& y1, const std::string& x2, const std::string& y2,
+                           const std::string& equation) {
     return banner + Rows{form_question + "y",
                          "Enter first 'x' " + x1,
                          "Enter first 'y' " + y1,
@@ -55,7 +55,8 @@ TEST_F(TerminalCycles, FirstBannerWhereTheCursorStoodLaterOnesAtTheTopCreditsAlo
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", first_x_asked);
     type_points(session, "1", "5", "3", "9");
-    EXPECT_SCREEN(session, Rows{"Some output before"} + slope_intercept_cycle("1", "5", "3", "9", "y = 2.00x  + 3.000"));
+    EXPECT_SCREEN(session,
+                  Rows{"Some output before"} + slope_intercept_cycle("1", "5", "3", "9", "y = 2.00x  + 3.000"));
     // The cursor waits right after the question's trailing blank.
     EXPECT_EQ(session.cursor(), (std::pair<int, int>{static_cast<int>(try_again.size()), 14}));
 
@@ -111,21 +112,10 @@ TEST_F(TerminalCycles, PointSlopeWithoutTheWalkthroughThenAnUnmatchedSlopeAnswer
     answer(session, "P", asked(slope_question));
     answer(session, "n", "Not showing slope.");
     type_points(session, "1", "-5", "3", "-1");
-    EXPECT_SCREEN(session, banner + Rows{form_question + "P",
-                                         asked(slope_question),
-                                         "n",
-                                         "Not showing slope.",
-                                         "",
-                                         "Enter first 'x' 1",
-                                         "Enter first 'y' -5",
-                                         "Enter second 'x' 3",
-                                         "Enter second 'y' -1",
-                                         "",
-                                         "The Equation:",
-                                         " y - -5.00 = 2.0000 ( x - 1.00 )",
-                                         "",
-                                         "",
-                                         asked(try_again)});
+    EXPECT_SCREEN(session,
+                  banner + Rows{form_question + "P", asked(slope_question), "n", "Not showing slope.", "",
+                                "Enter first 'x' 1", "Enter first 'y' -5", "Enter second 'x' 3", "Enter second 'y' -1",
+                                "", "The Equation:", " y - -5.00 = 2.0000 ( x - 1.00 )", "", "", asked(try_again)});
 
     answer(session, "N", asked(form_question));
     answer(session, "p", asked(slope_question));
@@ -150,12 +140,19 @@ TEST_F(TerminalLineEditing, BackspaceInBothCodesCtrlSEscAndCtrlY) {
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", first_x_asked);
     // 12, DEL -> 1, 3 -> 13, ^H -> 1, ^S -> empty, 4
-    answer(session, "12\x7f" "3\x08\x13" "4", first_y_asked);
+    answer(session,
+           "12\x7f"
+           "3\x08\x13"
+           "4",
+           first_y_asked);
     session.type("999");
     ASSERT_TRUE(session.wait_for_row("Enter first 'y' 999"));
     session.type("\x1b");  // Esc alone: nothing follows it at once
     ASSERT_TRUE(session.wait_for_row(first_y_asked));
-    answer(session, "8\x19" "5", second_x_asked);
+    answer(session,
+           "8\x19"
+           "5",
+           second_x_asked);
     answer(session, "6", second_y_asked);
     session.type("13\r");
     EXPECT_SCREEN(session, slope_intercept_cycle("4", "5", "6", "13", "y = 4.00x  - 11.000"));
@@ -188,19 +185,9 @@ TEST_F(TerminalLineEditing, ALineHoldsAtMost254Bytes) {
     session.type(std::string(253, ' ') + "9" + std::string(40, '8') + "\r");
     // The prompt's 17 columns and 254 typed bytes end in column 31 of the
     // fourth row.
-    EXPECT_SCREEN(session, banner + Rows{form_question + "y",
-                                         "Enter first 'x' 1",
-                                         "Enter first 'y' 5",
-                                         "Enter second 'x' 3",
-                                         second_y_asked,
-                                         "",
-                                         "",
-                                         std::string(30, ' ') + "9",
-                                         "",
-                                         "y = 2.00x  + 3.000",
-                                         "",
-                                         "",
-                                         asked(try_again)});
+    EXPECT_SCREEN(session, banner + Rows{form_question + "y", "Enter first 'x' 1", "Enter first 'y' 5",
+                                         "Enter second 'x' 3", second_y_asked, "", "", std::string(30, ' ') + "9", "",
+                                         "y = 2.00x  + 3.000", "", "", asked(try_again)});
 }
 
 // A text longer than the window's width as the rows it fills.
@@ -223,11 +210,22 @@ TEST_F(TerminalWrapAndScroll, ANarrowShortWindowWrapsAtOnceAndScrollsARowAtATime
     // once, so Enter leaves an empty row under it.
     const std::string filling = "1" + std::string(22, ' ') + "x";
     const Rows everything = banner + wrapped(form_question + "p", width) +
-                            Rows{asked(slope_question), "y", "Showing slope.", "", "Enter first 'x' " + filling, "",
-                                 "Enter first 'y' 5", "Enter second 'x' 3", "Enter second 'y' 9", ""} +
+                            Rows{asked(slope_question),        "y", "Showing slope.",    "",
+                                 "Enter first 'x' " + filling, "",  "Enter first 'y' 5", "Enter second 'x' 3",
+                                 "Enter second 'y' 9",         ""} +
                             wrapped("(1.00, 5.00) and (3.00, 9.00) are the points the computer will be using.", width) +
-                            Rows{"", "4.00", "-----", "2.00", "", "This is the slope above.", "Part 2: Equation", "",
-                                 " y -5.00 = 2.0000 ( x - 1.00 )", "", "", asked(try_again)};
+                            Rows{"",
+                                 "4.00",
+                                 "-----",
+                                 "2.00",
+                                 "",
+                                 "This is the slope above.",
+                                 "Part 2: Equation",
+                                 "",
+                                 " y -5.00 = 2.0000 ( x - 1.00 )",
+                                 "",
+                                 "",
+                                 asked(try_again)};
 
     ASSERT_TRUE(session.wait_for_row(asked(wrapped(form_question, width)[1])));
     answer(session, "p", asked(slope_question));
@@ -272,12 +270,17 @@ TEST_F(TerminalCycles, ATypographicMinusIsAMinusAndACharacterWithoutAByteIsAQues
     TmuxSession session(80, 24);
     ASSERT_TRUE(session.wait_for_row(asked(form_question)));
     answer(session, "y", first_x_asked);
-    type_points(session, "\xe2\x88\x92" "3", "0", "0", "\xef\xbc\x91\xef\xbc\x90");
+    type_points(session,
+                "\xe2\x88\x92"
+                "3",
+                "0", "0", "\xef\xbc\x91\xef\xbc\x90");
     EXPECT_SCREEN(session, slope_intercept_cycle("-3", "0", "0", "10", "y = 3.33x  + 10.000"));
 
     answer(session, "y", asked(form_question));
     answer(session, "y", first_x_asked);
-    session.type("\xe6\x97\xa5" "3");
+    session.type(
+        "\xe6\x97\xa5"
+        "3");
     ASSERT_TRUE(session.wait_for_row("Enter first 'x' ?3")) << dump(session.screen());
     session.type("\r");
     EXPECT_EQ(session.exit_status(), 106);

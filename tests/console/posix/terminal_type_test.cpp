@@ -7,7 +7,8 @@ namespace {
 
 TEST(TerminalType, DumbEmacsAndCons25AreNotDrivenWithCursorControl) {
     for (const char* type : {"dumb", "emacs", "cons25"}) EXPECT_FALSE(follows_cursor_control(type)) << type;
-    for (const char* type : {"xterm-256color", "screen", "linux", "dumber", ""}) EXPECT_TRUE(follows_cursor_control(type)) << type;
+    for (const char* type : {"xterm-256color", "screen", "linux", "dumber", ""})
+        EXPECT_TRUE(follows_cursor_control(type)) << type;
     EXPECT_TRUE(follows_cursor_control(nullptr));
 }
 

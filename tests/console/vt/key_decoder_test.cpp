@@ -43,8 +43,7 @@ TEST_P(SequenceDecoding, GivesTheKeysOfTheBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     CursorKeys, SequenceDecoding,
-    ::testing::Values(DecoderCase{"CSI left", {"\x1b[Dx"}, {left, x}},
-                      DecoderCase{"SS3 left", {"\x1bODx"}, {left, x}},
+    ::testing::Values(DecoderCase{"CSI left", {"\x1b[Dx"}, {left, x}}, DecoderCase{"SS3 left", {"\x1bODx"}, {left, x}},
                       DecoderCase{"CSI right, SS3 right", {"\x1b[C\x1bOCx"}, {right, right, x}},
                       DecoderCase{"home in four forms", {"\x1b[H\x1bOH\x1b[1~\x1b[7~x"}, {home, home, home, home, x}},
                       DecoderCase{"end in four forms", {"\x1b[F\x1bOF\x1b[4~\x1b[8~x"}, {end, end, end, end, x}},
@@ -53,14 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DecoderCase{"keypad slash", {"\x1bOox"}, {special_key(scan_keypad_slash), x}},
                       DecoderCase{"shift in the form without ';'", {"\x1b[2D\x1bO2Cx"}, {left, right, x}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ApplicationKeypad, SequenceDecoding,
-    ::testing::Values(DecoderCase{"enter", {"\x1bOMx"}, {typed(key_enter), x}},
-                      DecoderCase{"operators and point", {"\x1bOj\x1bOk\x1bOl\x1bOm\x1bOnx"},
-                                  {typed('*'), typed('+'), typed(','), typed('-'), typed('.'), x}},
-                      DecoderCase{"digits", {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOyx"},
-                                  {typed('0'), typed('1'), typed('2'), typed('3'), typed('4'), typed('5'), typed('6'),
-                                   typed('7'), typed('8'), typed('9'), x}}));
+INSTANTIATE_TEST_SUITE_P(ApplicationKeypad, SequenceDecoding,
+                         ::testing::Values(DecoderCase{"enter", {"\x1bOMx"}, {typed(key_enter), x}},
+                                           DecoderCase{"operators and point",
+                                                       {"\x1bOj\x1bOk\x1bOl\x1bOm\x1bOnx"},
+                                                       {typed('*'), typed('+'), typed(','), typed('-'), typed('.'), x}},
+                                           DecoderCase{
+                                               "digits",
+                                               {"\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOyx"},
+                                               {typed('0'), typed('1'), typed('2'), typed('3'), typed('4'), typed('5'),
+                                                typed('6'), typed('7'), typed('8'), typed('9'), x}}));
 
 INSTANTIATE_TEST_SUITE_P(
     SkippedWhole, SequenceDecoding,
@@ -80,12 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     EnterAsTerminalsSendIt, SequenceDecoding,
-    ::testing::Values(DecoderCase{"CR LF in one read is one Enter", {"1\r\n2"}, {typed('1'), typed(key_enter), typed('2')}},
-                      DecoderCase{"CR then LF after a pause are two", {"1\r", "\n2"},
-                                  {typed('1'), typed(key_enter), typed(key_enter), typed('2')}},
-                      DecoderCase{"CR CR LF is two", {"\r\r\nx"}, {typed(key_enter), typed(key_enter), x}},
-                      DecoderCase{"LF LF is two", {"\n\nx"}, {typed(key_enter), typed(key_enter), x}},
-                      DecoderCase{"CR at the end of the input", {"\r"}, {typed(key_enter)}}));
+    ::testing::Values(
+        DecoderCase{"CR LF in one read is one Enter", {"1\r\n2"}, {typed('1'), typed(key_enter), typed('2')}},
+        DecoderCase{"CR then LF after a pause are two",
+                    {"1\r", "\n2"},
+                    {typed('1'), typed(key_enter), typed(key_enter), typed('2')}},
+        DecoderCase{"CR CR LF is two", {"\r\r\nx"}, {typed(key_enter), typed(key_enter), x}},
+        DecoderCase{"LF LF is two", {"\n\nx"}, {typed(key_enter), typed(key_enter), x}},
+        DecoderCase{"CR at the end of the input", {"\r"}, {typed(key_enter)}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, SequenceDecoding,
@@ -111,7 +114,11 @@ TEST(Utf8Input, CharactersOfCodePage1252GiveTheirByte) {
 
 TEST(Utf8Input, OtherCharactersGiveTheWindowsConsolesNearestByte) {
     // the minus sign U+2212, a hyphen U+2010, a fullwidth 3, A with macron
-    EXPECT_EQ(decode_all({"\xe2\x88\x92" "\xe2\x80\x90" "\xef\xbc\x93" "\xc4\x80"}, true),
+    EXPECT_EQ(decode_all({"\xe2\x88\x92"
+                          "\xe2\x80\x90"
+                          "\xef\xbc\x93"
+                          "\xc4\x80"},
+                         true),
               (std::vector<KeyCode>{typed('-'), typed('-'), typed('3'), typed('A')}));
 }
 
@@ -130,7 +137,11 @@ TEST(Utf8Input, FullwidthDigitsAreTheirDigits) {
 
 TEST(Utf8Input, CharactersWithoutAByteAreAQuestionMark) {
     // a CJK character, an emoji, the C1 control U+0080, the last of the plane
-    EXPECT_EQ(decode_all({"\xe6\x97\xa5" "3\xf0\x9f\x98\x80" "\xc2\x80" "\xef\xbf\xbf"}, true),
+    EXPECT_EQ(decode_all({"\xe6\x97\xa5"
+                          "3\xf0\x9f\x98\x80"
+                          "\xc2\x80"
+                          "\xef\xbf\xbf"},
+                         true),
               (std::vector<KeyCode>{typed('?'), typed('3'), typed('?'), typed('?'), typed('?')}));
 }
 
@@ -145,8 +156,7 @@ TEST(Utf8Input, EveryCharacterOfThePageGivesItsOwnByte) {
 TEST(Utf8Input, MalformedCharactersAreSkipped) {
     // an overlong slash, an overlong three-byte form, a stray continuation
     // byte, a lead byte cut short by a letter, one cut short by a pause
-    EXPECT_EQ(decode_all({"\xc0\xaf\xe0\x80\xaf\xa9\xc3x\xe2\x82", "y"}, true),
-              (std::vector<KeyCode>{x, typed('y')}));
+    EXPECT_EQ(decode_all({"\xc0\xaf\xe0\x80\xaf\xa9\xc3x\xe2\x82", "y"}, true), (std::vector<KeyCode>{x, typed('y')}));
 }
 
 TEST(EightBitInput, BytesAbove127AreTakenAsTheyAre) {

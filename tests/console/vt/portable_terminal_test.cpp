@@ -25,7 +25,7 @@ const char* const device_headers[] = {
 const char* const device_folders[] = {"console/posix/", "console/descriptors/", "console/windows/"};
 
 struct Include {
-    std::string text;  // as written, with its quotes or angle brackets
+    std::string text;          // as written, with its quotes or angle brackets
     std::string project_path;  // below src/ for a project header, else empty
 };
 
@@ -46,8 +46,8 @@ void check_closure(const std::string& start, const std::string& project_path, st
     if (!visited.insert(project_path).second) return;
     for (const Include& include : includes_of(source_root / project_path)) {
         for (const char* header : device_headers) {
-            EXPECT_NE(include.text.rfind(header, 0), 0u) << start << " reaches " << include.text << " through "
-                                                        << project_path;
+            EXPECT_NE(include.text.rfind(header, 0), 0u)
+                << start << " reaches " << include.text << " through " << project_path;
         }
         if (include.project_path.empty()) continue;
         for (const char* folder : device_folders) {

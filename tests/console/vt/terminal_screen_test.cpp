@@ -78,8 +78,8 @@ TEST(StepBackAcrossTheWrap, GoesToTheLastColumnOfTheRowAboveOnlyFromTheFirstColu
     const Case cases[] = {
         {small_window, {1, 2}, true, true, "\x1b[A\x1b[4C\x1b[K", {5, 1}},
         {small_window, {1, 3}, false, true, "\x1b[A\x1b[4C", {5, 2}},
-        {small_window, {1, 1}, true, false, "", {1, 1}},  // no row above
-        {small_window, {2, 2}, true, false, "", {2, 2}},  // not the first column
+        {small_window, {1, 1}, true, false, "", {1, 1}},             // no row above
+        {small_window, {2, 2}, true, false, "", {2, 2}},             // not the first column
         {{1, 1, 1, 3}, {1, 2}, true, true, "\x1b[A\x1b[K", {1, 1}},  // one column: no move right
     };
     for (const Case& c : cases) {
@@ -124,15 +124,26 @@ TEST(CellGlyphs, ControlBytesShowAsThePcGlyphs) {
 
 TEST(CellGlyphs, UpperBytesShowAsCodePage1252) {
     const std::pair<unsigned char, const char*> cases[] = {
-        {0x80, "€"}, {0x81, "\xef\xbf\xbd"}, {0x8A, "Š"}, {0x8D, "\xef\xbf\xbd"}, {0x8F, "\xef\xbf\xbd"},
-        {0x90, "\xef\xbf\xbd"}, {0x93, "“"}, {0x9D, "\xef\xbf\xbd"}, {0x9F, "Ÿ"}, {0xA0, "\xc2\xa0"},
-        {0xA3, "£"}, {0xE9, "é"}, {0xFF, "ÿ"},
+        {0x80, "€"},
+        {0x81, "\xef\xbf\xbd"},
+        {0x8A, "Š"},
+        {0x8D, "\xef\xbf\xbd"},
+        {0x8F, "\xef\xbf\xbd"},
+        {0x90, "\xef\xbf\xbd"},
+        {0x93, "“"},
+        {0x9D, "\xef\xbf\xbd"},
+        {0x9F, "Ÿ"},
+        {0xA0, "\xc2\xa0"},
+        {0xA3, "£"},
+        {0xE9, "é"},
+        {0xFF, "ÿ"},
     };
     for (const auto& [byte, glyph] : cases) EXPECT_EQ(glyph_text(byte, true), glyph) << int{byte};
 }
 
 TEST(CellGlyphs, AnEightBitTerminalGetsAsciiOnly) {
-    for (const unsigned char byte : {0, 1, 27, 127, 128, 233, 255}) EXPECT_EQ(glyph_text(byte, false), "?") << int{byte};
+    for (const unsigned char byte : {0, 1, 27, 127, 128, 233, 255})
+        EXPECT_EQ(glyph_text(byte, false), "?") << int{byte};
     EXPECT_EQ(glyph_text('A', false), "A");
     EXPECT_EQ(glyph_text('~', false), "~");
 }

@@ -18,8 +18,7 @@ using console::line_editing::special_key;
 using console::line_editing::typed;
 
 constexpr std::uint32_t left_alt = windows::left_alt_held, right_alt = windows::right_alt_held,
-                        ctrl = windows::left_ctrl_held, shift = windows::shift_held,
-                        enhanced = windows::enhanced_key;
+                        ctrl = windows::left_ctrl_held, shift = windows::shift_held, enhanced = windows::enhanced_key;
 
 // The key the one event gives; typed 0, which no key is, when it gives none.
 KeyCode key_of(const InputEvent& event) {
@@ -38,10 +37,8 @@ TEST(ConsoleKeys, EachKeyEventGivesItsKey) {
     };
     const Case cases[] = {
         {"a character", key_down('a', scan_a), typed('a')},
-        {"a character with right Alt (AltGr) is still the character", key_down('@', 16, right_alt | ctrl),
-         typed('@')},
-        {"a character with left Alt is the scan code's Alt code", key_down('a', scan_a, left_alt),
-         special_key(30)},
+        {"a character with right Alt (AltGr) is still the character", key_down('@', 16, right_alt | ctrl), typed('@')},
+        {"a character with left Alt is the scan code's Alt code", key_down('a', scan_a, left_alt), special_key(30)},
         {"Enter", key_down('\r', scan_enter), typed(13)},
         {"Ctrl+Enter", key_down('\n', scan_enter, ctrl), typed(10)},
         {"Alt+Enter", key_down('\r', scan_enter, left_alt), special_key(28)},

@@ -187,7 +187,13 @@ struct EditingCase {
 
 const EditingCase editing_cases[] = {
     {"backspace erases at the end", [](FakeConsole& c) { type(c, "ab\bc\r"); }, "ac\r\n", "ac        "},
-    {"Esc erases the line", [](FakeConsole& c) { type(c, "abc\x1b" "d\r"); }, "d\r\n", "d         "},
+    {"Esc erases the line",
+     [](FakeConsole& c) {
+         type(c,
+              "abc\x1b"
+              "d\r");
+     },
+     "d\r\n", "d         "},
     {"Ctrl+Y erases the line from anywhere",
      [](FakeConsole& c) {
          type(c, "abc");
@@ -220,7 +226,11 @@ const EditingCase editing_cases[] = {
          type(c, "Z\r");
      },
      "aZc\r\n", "aZc       "},
-    {"the keypad slash types a slash", [](FakeConsole& c) { press(c, scan_slash, windows::enhanced_key); type(c, "\r"); },
+    {"the keypad slash types a slash",
+     [](FakeConsole& c) {
+         press(c, scan_slash, windows::enhanced_key);
+         type(c, "\r");
+     },
      "/\r\n", "/         "},
     {"ignored keys: Ctrl+Z, F1, Up, Shift+Tab, left Alt with a letter, Ctrl+Left",
      [](FakeConsole& c) {
@@ -242,15 +252,31 @@ const EditingCase editing_cases[] = {
          type(c, "\r");
      },
      "A\r\n", "A         "},
-    {"Alt with keypad 6 and 5 types A", [](FakeConsole& c) { type_alt_number(c, "65"); type(c, "\r"); }, "A\r\n",
-     "A         "},
-    {"Alt-number codes count modulo 256: 265 is a tab", [](FakeConsole& c) { type_alt_number(c, "265"); type(c, "\r"); },
+    {"Alt with keypad 6 and 5 types A",
+     [](FakeConsole& c) {
+         type_alt_number(c, "65");
+         type(c, "\r");
+     },
+     "A\r\n", "A         "},
+    {"Alt-number codes count modulo 256: 265 is a tab",
+     [](FakeConsole& c) {
+         type_alt_number(c, "265");
+         type(c, "\r");
+     },
      "\t\r\n", "\t         "},
-    {"an Alt-number 13 ends the line", [](FakeConsole& c) { type(c, "x"); type_alt_number(c, "13"); }, "x\r\n",
-     "x         "},
+    {"an Alt-number 13 ends the line",
+     [](FakeConsole& c) {
+         type(c, "x");
+         type_alt_number(c, "13");
+     },
+     "x\r\n", "x         "},
     {"two Alt-number codes on one line: 65 then 66 types AB",
-     [](FakeConsole& c) { type_alt_number(c, "65"); type_alt_number(c, "66"); type(c, "\r"); }, "AB\r\n",
-     "AB        "},
+     [](FakeConsole& c) {
+         type_alt_number(c, "65");
+         type_alt_number(c, "66");
+         type(c, "\r");
+     },
+     "AB\r\n", "AB        "},
     {"Ctrl+Enter stores a line feed, which moves the echo down a row",
      [](FakeConsole& c) {
          c.events.push_back(key_down('\n', scan_enter, windows::left_ctrl_held));

@@ -15,9 +15,10 @@ struct ExceptionRow {
 
 TEST(ExceptionCodeNumbers, EachCodeHasItsNumberAndItsReinitialisation) {
     const ExceptionRow rows[] = {
-        {0xC000008E, 200, true},  {0xC0000094, 200, true},  {0xC000008C, 201, false}, {0xC00000FD, 202, false},
-        {0xC0000091, 205, true},  {0xC000008D, 206, true},  {0xC0000093, 206, true},  {0xC0000090, 207, true},
-        {0xC000008F, 207, true},  {0xC0000092, 207, true},  {0xC0000095, 215, false}, {0xC0000005, 216, true},
+        {0xC000008E, 200, true},  {0xC0000094, 200, true},  {0xC000008C, 201, false},
+        {0xC00000FD, 202, false}, {0xC0000091, 205, true},  {0xC000008D, 206, true},
+        {0xC0000093, 206, true},  {0xC0000090, 207, true},  {0xC000008F, 207, true},
+        {0xC0000092, 207, true},  {0xC0000095, 215, false}, {0xC0000005, 216, true},
         {0xC000001D, 216, true},  {0xC000013A, 217, true},  {0xC0000096, 218, false},
         {0xC0001234, 217, true},  // any other of error severity
         {0x80000003, 255, true},  // a breakpoint: warning severity

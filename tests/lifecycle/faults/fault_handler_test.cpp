@@ -35,7 +35,6 @@ volatile int integer_result;
 // Every fault routine is far shorter than this.
 constexpr std::uint32_t longest_routine = 256;
 
-
 TEST(FaultHandler, EachFaultStopsWithItsNumberAtTheFaultingRoutine) {
     std::vector<FaultRoutine> faults{{"access violation", access_violation, 216}};
     for (const FaultRoutine& fault : processor_faults()) faults.push_back(fault);
@@ -70,7 +69,6 @@ TEST(FaultHandler, StackOverflowIsReportedWithTheLongestBacktrace) {
 #endif
     EXPECT_EQ(report.backtrace.size(), 257u);
 }
-
 
 #ifdef __SANITIZE_ADDRESS__
 // The report and the exit after a fault run on the conversion step's own

@@ -62,8 +62,8 @@ TEST(ConversionOverflowReport, NamesTheConversionTheNumberReadAndTheirCaller) {
         EXPECT_TRUE(lies_within(report.location, conversion(), longest_conversion)) << report.location;
         EXPECT_FALSE(lies_within(report.location, number_read(), longest_number_read)) << report.location;
         EXPECT_TRUE(lies_within(report.backtrace[0], number_read(), longest_number_read)) << report.backtrace[0];
-        EXPECT_TRUE(lies_within(report.backtrace[1], reinterpret_cast<const void*>(&read_the_line),
-                                longest_reading_routine))
+        EXPECT_TRUE(
+            lies_within(report.backtrace[1], reinterpret_cast<const void*>(&read_the_line), longest_reading_routine))
             << report.backtrace[1];
     }
 }

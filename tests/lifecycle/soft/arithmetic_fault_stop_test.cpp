@@ -29,7 +29,6 @@ volatile double one = 1.0, zero = 0.0, largest = DBL_MAX;
 volatile double stored;
 Extended result;
 
-
 [[noreturn, gnu::noinline]] void division_by_zero() {
     frame_set_up();
     result = Extended(one) / Extended(zero);
@@ -70,10 +69,8 @@ const FaultRoutine stops[] = {
     {"store beyond the double range, at the next operation", store_beyond_double_then_arithmetic, 205},
 };
 
-
 // The software operations are inlined into each routine; none is longer.
 constexpr std::uint32_t longest_routine = 4096;
-
 
 TEST(ArithmeticFaultStop, EachFaultStopsWithItsNumberInTheRoutineThatComputed) {
     for (const FaultRoutine& stop : stops) {

@@ -23,7 +23,9 @@ TEST(FloatingPointSetUp, ClearsTheControlAndStatusRegisters) {
     const ChildRun run = run_in_child([] {
         constexpr std::uint64_t flush_to_zero = 1u << 24, default_nan = 1u << 25, toward_zero = 3u << 22;
         constexpr std::uint64_t every_flag = 0x9F;
-        asm volatile("msr fpcr, %0\n\tmsr fpsr, %1" : : "r"(flush_to_zero | default_nan | toward_zero), "r"(every_flag));
+        asm volatile("msr fpcr, %0\n\tmsr fpsr, %1"
+                     :
+                     : "r"(flush_to_zero | default_nan | toward_zero), "r"(every_flag));
         lifecycle::set_up_floating_point();
         UnitState state{};
         asm volatile("mrs %0, fpcr\n\tmrs %1, fpsr" : "=r"(state.control), "=r"(state.status));

@@ -41,8 +41,9 @@ UnitState state_after_set_up() {
         const std::uint32_t sse_rounding_down_flush_to_zero = 0xBF80;
         volatile long double one = 1.0L, zero = 0.0L;
         volatile double sse_one = 1.0, sse_zero = 0.0;
-        asm volatile("fldcw %0\n\tldmxcsr %1" : : "m"(truncating_double_precision),
-                     "m"(sse_rounding_down_flush_to_zero));
+        asm volatile("fldcw %0\n\tldmxcsr %1"
+                     :
+                     : "m"(truncating_double_precision), "m"(sse_rounding_down_flush_to_zero));
         volatile long double x87_quotient = one / zero;
         volatile double sse_quotient = sse_one / sse_zero;
         (void)x87_quotient;

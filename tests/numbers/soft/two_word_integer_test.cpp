@@ -19,9 +19,21 @@ using numbers::soft::TwoWordInteger;
 
 // Words at the edges of the carries and borrows, then random ones.
 std::vector<TwoWordInteger> operands() {
-    const std::uint64_t edges[] = {0, 1, 2, 3, 5, 10, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0x100000000u,
-                                   0x3333333333333333u, 0x7FFFFFFFFFFFFFFFu, 0x8000000000000000u,
-                                   0xFFFFFFFFFFFFFFFEu, 0xFFFFFFFFFFFFFFFFu};
+    const std::uint64_t edges[] = {0,
+                                   1,
+                                   2,
+                                   3,
+                                   5,
+                                   10,
+                                   0x7FFFFFFFu,
+                                   0x80000000u,
+                                   0xFFFFFFFFu,
+                                   0x100000000u,
+                                   0x3333333333333333u,
+                                   0x7FFFFFFFFFFFFFFFu,
+                                   0x8000000000000000u,
+                                   0xFFFFFFFFFFFFFFFEu,
+                                   0xFFFFFFFFFFFFFFFFu};
     std::vector<TwoWordInteger> values;
     for (const std::uint64_t high : edges) {
         for (const std::uint64_t low : edges) values.emplace_back(high, low);

@@ -21,8 +21,8 @@ constexpr int operation_count = static_cast<int>(Operation::count);
 constexpr int mismatches_shown = 20;
 
 void show(Operation operation, std::uint64_t seed, const Comparison& c) {
-    std::printf("mismatch: %s seed %" PRIu64 ": a %04x:%016" PRIx64 " b %04x:%016" PRIx64
-                " -> x87 %04x:%016" PRIx64 " faults %u, software %04x:%016" PRIx64 " faults %u\n",
+    std::printf("mismatch: %s seed %" PRIu64 ": a %04x:%016" PRIx64 " b %04x:%016" PRIx64 " -> x87 %04x:%016" PRIx64
+                " faults %u, software %04x:%016" PRIx64 " faults %u\n",
                 name_of(operation), seed, c.operands.a.sign_and_exponent, c.operands.a.significand,
                 c.operands.b.sign_and_exponent, c.operands.b.significand, c.hardware.bits.sign_and_exponent,
                 c.hardware.bits.significand, c.hardware.faults, c.software.bits.sign_and_exponent,
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
                     made[op], mismatched[op]);
         all_mismatches += mismatched[op];
     }
-    std::printf("in all: %" PRIu64 " operations in %.1f s, %.0f operations per second, %" PRIu64 " mismatches\n",
-                total, seconds, seconds > 0 ? static_cast<double>(total) / seconds : 0.0, all_mismatches);
+    std::printf("in all: %" PRIu64 " operations in %.1f s, %.0f operations per second, %" PRIu64 " mismatches\n", total,
+                seconds, seconds > 0 ? static_cast<double>(total) / seconds : 0.0, all_mismatches);
     return all_mismatches == 0 ? 0 : 1;
 }

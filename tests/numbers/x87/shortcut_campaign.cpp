@@ -189,8 +189,8 @@ void by_ten_case(const ByTen& way, std::uint64_t seed, Tally& tally) {
                       unit_faults == static_cast<unsigned>(shortcut.fault);
     if (!same && tally.show_next()) {
         std::printf("difference: %s seed %" PRIu64 ": %04x:%016" PRIx64 " -> general %04x:%016" PRIx64
-                    " fault %u, short %04x:%016" PRIx64 " fault %u, operator %04x:%016" PRIx64
-                    ", x87 %04x:%016" PRIx64 " faults %u\n",
+                    " fault %u, short %04x:%016" PRIx64 " fault %u, operator %04x:%016" PRIx64 ", x87 %04x:%016" PRIx64
+                    " faults %u\n",
                     way.name, seed, x.sign_and_exponent, x.significand, general.value.sign_and_exponent,
                     general.value.significand, static_cast<unsigned>(general.fault), shortcut.value.sign_and_exponent,
                     shortcut.value.significand, static_cast<unsigned>(shortcut.fault), by_operator.sign_and_exponent,
@@ -256,9 +256,9 @@ void sum_case(std::uint64_t seed, Tally& tally) {
     Draw draw(seed);
     const int field = draw.between(72, 0x7ffe);
     const std::uint64_t power_of_two = std::uint64_t{1} << 63;
-    const SoftExtended a = SoftExtended::from_bits(
-        static_cast<std::uint16_t>((draw.below(2) == 0 ? 0 : 0x8000) | field),
-        draw.below(4) == 0 ? power_of_two : significand_of(draw));
+    const SoftExtended a =
+        SoftExtended::from_bits(static_cast<std::uint16_t>((draw.below(2) == 0 ? 0 : 0x8000) | field),
+                                draw.below(4) == 0 ? power_of_two : significand_of(draw));
     const int distance = draw.below(2) == 0 ? draw.between(62, 68) : draw.between(0, 70);
     const SoftExtended b = SoftExtended::from_bits(
         static_cast<std::uint16_t>((draw.below(2) == 0 ? 0 : 0x8000) | (field - distance)), significand_of(draw));
@@ -311,9 +311,8 @@ long double rendered_magnitude(Draw& draw) {
         case 4:  // a double, as the dialogue stores them
             return static_cast<double>(power * (static_cast<long double>(draw.bits() >> 11) / 0x1p53L));
         case 5:  // just past the short range, and just below one
-            return hardware_of({top | draw.bits(), static_cast<std::uint16_t>(draw.below(2) == 0
-                                                                                  ? 16383 + draw.between(53, 70)
-                                                                                  : 16382)});
+            return hardware_of({top | draw.bits(),
+                                static_cast<std::uint16_t>(draw.below(2) == 0 ? 16383 + draw.between(53, 70) : 16382)});
         default:  // anywhere from 10^-5000 to 10^5000
             return hardware_of({top | draw.bits(), static_cast<std::uint16_t>(16383 + draw.between(-16600, 16600))});
     }
@@ -346,10 +345,11 @@ void digits_case(std::uint64_t seed, Tally& tally) {
     numbers::render_number(value, 2, decimals, shortcut, numbers::DigitRoute::shortest);
     numbers::render_number(value, 2, decimals, stepwise, numbers::DigitRoute::stepwise);
     ++tally.cases;
-    const bool same = shortcut.length == stepwise.length &&
-                      std::memcmp(shortcut.characters, stepwise.characters, static_cast<std::size_t>(stepwise.length)) == 0;
+    const bool same = shortcut.length == stepwise.length && std::memcmp(shortcut.characters, stepwise.characters,
+                                                                        static_cast<std::size_t>(stepwise.length)) == 0;
     if (!same && tally.show_next()) {
-        std::printf("difference: digits seed %" PRIu64 ": %04x:%016" PRIx64 " with %d decimals -> stepwise %.*s, short %.*s\n",
+        std::printf("difference: digits seed %" PRIu64 ": %04x:%016" PRIx64
+                    " with %d decimals -> stepwise %.*s, short %.*s\n",
                     seed, bits.sign_and_exponent, bits.significand, decimals, stepwise.length, stepwise.characters,
                     shortcut.length, shortcut.characters);
     }
@@ -505,18 +505,21 @@ int main(int argc, char** argv) {
         Tally tally;
         void (*one_case)(std::uint64_t, Tally&);
     };
-    Campaign campaigns[] = {{{"normal rounding"}, normal_rounding_case}, {{"sum"}, sum_case},
+    Campaign campaigns[] = {{{"normal rounding"}, normal_rounding_case},
+                            {{"sum"}, sum_case},
                             {{"times ten"}, times_ten_case},
-                            {{"tens repeatedly"}, tens_repeatedly_case}, {{"tenth"}, tenth_case},
-                            {{"digits"}, digits_case},                   {{"conversion"}, conversion_case}};
+                            {{"tens repeatedly"}, tens_repeatedly_case},
+                            {{"tenth"}, tenth_case},
+                            {{"digits"}, digits_case},
+                            {{"conversion"}, conversion_case}};
     for (Campaign& campaign : campaigns) run(campaign.tally, campaign.one_case, cases, first_seed);
 
     std::uint64_t all_differences = 0;
     for (const Campaign& campaign : campaigns) {
         const Tally& tally = campaign.tally;
         std::printf("%-16s %12" PRIu64 " cases in %6.1f s, %10.0f per second, %" PRIu64 " differences\n", tally.name,
-                    tally.cases, tally.seconds, tally.seconds > 0 ? static_cast<double>(tally.cases) / tally.seconds : 0.0,
-                    tally.differences);
+                    tally.cases, tally.seconds,
+                    tally.seconds > 0 ? static_cast<double>(tally.cases) / tally.seconds : 0.0, tally.differences);
         all_differences += tally.differences;
     }
     return all_differences == 0 ? 0 : 1;

@@ -25,8 +25,8 @@ TEST(SoftExtendedAgainstMpfr, FourOperationsAndTheStoreToDouble) {
             const bool to_double = operation == Operation::to_double;
             if (!is_finite(operands.a) || (!to_double && !is_finite(operands.b))) continue;
             const SideResult software = in_software(operation, operands.a, operands.b);
-            const Reference reference = to_double ? double_reference_of(operands.a)
-                                                  : reference_of(operation, operands.a, operands.b);
+            const Reference reference =
+                to_double ? double_reference_of(operands.a) : reference_of(operation, operands.a, operands.b);
             Bits80 expected = bits_of(reference.value);
             if (to_double) expected = {double_bits(static_cast<double>(reference.value)), 0};
             // An invalid result is the default not-a-number on both sides.

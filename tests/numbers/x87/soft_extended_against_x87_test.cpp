@@ -17,8 +17,8 @@ namespace {
 std::string described(Operation operation, const Comparison& c) {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "%s of %04x:%016" PRIx64 " and %04x:%016" PRIx64 ": x87 %04x:%016" PRIx64 " faults %u, software %04x:%016" PRIx64
-                  " faults %u",
+                  "%s of %04x:%016" PRIx64 " and %04x:%016" PRIx64 ": x87 %04x:%016" PRIx64
+                  " faults %u, software %04x:%016" PRIx64 " faults %u",
                   name_of(operation), c.operands.a.sign_and_exponent, c.operands.a.significand,
                   c.operands.b.sign_and_exponent, c.operands.b.significand, c.hardware.bits.sign_and_exponent,
                   c.hardware.bits.significand, c.hardware.faults, c.software.bits.sign_and_exponent,
@@ -128,8 +128,10 @@ const NamedCase named_cases[] = {
     {"the smallest double denormal", Operation::to_double, value(0x3bcd, top), {}},
     {"half the smallest double denormal is a tie to zero", Operation::to_double, value(0x3bcc, top), {}},
     {"just above that half rounds up", Operation::to_double, value(0x3bcc, top | 1), {}},
-    {"a double denormal that rounds up to the smallest normal double", Operation::to_double,
-     value(0x3c00, 0xfffffffffffff800ULL), {}},
+    {"a double denormal that rounds up to the smallest normal double",
+     Operation::to_double,
+     value(0x3c00, 0xfffffffffffff800ULL),
+     {}},
     {"an extended denormal to double is zero", Operation::to_double, largest_denormal, {}},
     {"the largest extended value to double overflows", Operation::to_double, largest, {}},
     // The conversion from double.

@@ -23,7 +23,9 @@ constexpr Bits80 value(std::uint16_t sign_and_exponent, std::uint64_t significan
     return {significand, sign_and_exponent};
 }
 
-constexpr Bits80 negative(Bits80 x) { return {x.significand, static_cast<std::uint16_t>(x.sign_and_exponent ^ 0x8000)}; }
+constexpr Bits80 negative(Bits80 x) {
+    return {x.significand, static_cast<std::uint16_t>(x.sign_and_exponent ^ 0x8000)};
+}
 
 // 2^power, for the powers the table takes.
 constexpr Bits80 power_of_two(int power) { return value(static_cast<std::uint16_t>(16383 + power), top); }
@@ -44,10 +46,9 @@ const std::vector<Bits80> shortcut_operands = [] {
 // one, a decimal value, the largest finite value (the overflow by ten).
 const std::vector<Bits80> other_operands = [] {
     std::vector<Bits80> operands;
-    for (const Bits80 positive :
-         {value(0x0000, 0), value(0x0000, 0x0000000000012345ULL), value(0x0001, top), value(0x3fff, top | 1),
-          value(0x4000, 0xc000000000000000ULL) /* 3 */, bits_of(0.1L), bits_of(5.0L), bits_of(1e300L),
-          value(0x7ffe, 0xffffffffffffffffULL)}) {
+    for (const Bits80 positive : {value(0x0000, 0), value(0x0000, 0x0000000000012345ULL), value(0x0001, top),
+                                  value(0x3fff, top | 1), value(0x4000, 0xc000000000000000ULL) /* 3 */, bits_of(0.1L),
+                                  bits_of(5.0L), bits_of(1e300L), value(0x7ffe, 0xffffffffffffffffULL)}) {
         operands.push_back(positive);
         operands.push_back(negative(positive));
     }
@@ -72,12 +73,12 @@ constexpr Operation operations[] = {Operation::multiply, Operation::divide, Oper
 
 std::string described(Operation operation, OperandPair operands, Bits80 expected, Bits80 software) {
     char text[200];
-    std::snprintf(text, sizeof text, "%s of %04x:%016llx and %04x:%016llx: expected %04x:%016llx, software %04x:%016llx",
-                  name_of(operation), operands.a.sign_and_exponent,
-                  static_cast<unsigned long long>(operands.a.significand), operands.b.sign_and_exponent,
-                  static_cast<unsigned long long>(operands.b.significand), expected.sign_and_exponent,
-                  static_cast<unsigned long long>(expected.significand), software.sign_and_exponent,
-                  static_cast<unsigned long long>(software.significand));
+    std::snprintf(
+        text, sizeof text, "%s of %04x:%016llx and %04x:%016llx: expected %04x:%016llx, software %04x:%016llx",
+        name_of(operation), operands.a.sign_and_exponent, static_cast<unsigned long long>(operands.a.significand),
+        operands.b.sign_and_exponent, static_cast<unsigned long long>(operands.b.significand),
+        expected.sign_and_exponent, static_cast<unsigned long long>(expected.significand), software.sign_and_exponent,
+        static_cast<unsigned long long>(software.significand));
     return text;
 }
 

@@ -53,8 +53,9 @@ struct Side {
 
 std::string described(const char* operation, const Operand& operand, bool negative, Side unit, Side soft) {
     char text[256];
-    std::snprintf(text, sizeof text, "%s of %s%s: x87 %04x:%016" PRIx64 " faults %u, software %04x:%016" PRIx64 " faults %u",
-                  operation, negative ? "minus " : "", operand.what, unit.bits.sign_and_exponent, unit.bits.significand,
+    std::snprintf(text, sizeof text,
+                  "%s of %s%s: x87 %04x:%016" PRIx64 " faults %u, software %04x:%016" PRIx64 " faults %u", operation,
+                  negative ? "minus " : "", operand.what, unit.bits.sign_and_exponent, unit.bits.significand,
                   unit.faults, soft.bits.sign_and_exponent, soft.bits.significand, soft.faults);
     return text;
 }
@@ -129,11 +130,13 @@ TEST(SoftExtendedShortWays, RunsOfProductsByTenGiveTheUnitsBits) {
                 long double unit = hardware_of(bits);
                 for (int step = 0; step < count; ++step) unit = unit * 10.0L;
                 ASSERT_TRUE(numbers::soft::takes_times_ten_repeatedly_in_registers(soft_of(bits), count));
-                EXPECT_EQ(bits_of(numbers::soft::times_ten_repeatedly_in_registers(soft_of(bits), count)), bits_of(unit))
+                EXPECT_EQ(bits_of(numbers::soft::times_ten_repeatedly_in_registers(soft_of(bits), count)),
+                          bits_of(unit))
                     << count << " products of " << std::hex << significand << " at " << field;
             }
         }
-        EXPECT_FALSE(numbers::soft::takes_times_ten_repeatedly_in_registers(soft_of({top, static_cast<std::uint16_t>(highest_start + 1)}), count));
+        EXPECT_FALSE(numbers::soft::takes_times_ten_repeatedly_in_registers(
+            soft_of({top, static_cast<std::uint16_t>(highest_start + 1)}), count));
     }
     EXPECT_FALSE(numbers::soft::takes_times_ten_repeatedly_in_registers(soft_of({top, 0x3fff}), 0));
     EXPECT_FALSE(numbers::soft::takes_times_ten_repeatedly_in_registers(soft_of({ones >> 1, 0}), 1));

@@ -57,8 +57,10 @@ inline constexpr StartOptions alone{.own_session = true, .standard_descriptors_o
 namespace child_start {
 
 inline void place_descriptor(posix_spawn_file_actions_t& actions, int descriptor, int standard) {
-    if (descriptor == closed_descriptor) posix_spawn_file_actions_addclose(&actions, standard);
-    else if (descriptor >= 0) posix_spawn_file_actions_adddup2(&actions, descriptor, standard);
+    if (descriptor == closed_descriptor)
+        posix_spawn_file_actions_addclose(&actions, standard);
+    else if (descriptor >= 0)
+        posix_spawn_file_actions_adddup2(&actions, descriptor, standard);
 }
 
 inline void place_descriptors(posix_spawn_file_actions_t& actions, StandardDescriptors descriptors,
@@ -130,8 +132,8 @@ inline pid_t start_program(const char* const* arguments, StandardDescriptors des
     int spawned;
     {
         const child_start::IgnoredSigpipe ignored(options.sigpipe_ignored);
-        spawned = ::posix_spawnp(&child, arguments[0], &actions, &attributes, const_cast<char* const*>(arguments),
-                                 environ);
+        spawned =
+            ::posix_spawnp(&child, arguments[0], &actions, &attributes, const_cast<char* const*>(arguments), environ);
     }
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
@@ -159,7 +161,8 @@ inline bool ends_within(pid_t child, std::chrono::milliseconds limit) {
     pollfd waiting{process, POLLIN, 0};
     int ready;
     do {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         ready = ::poll(&waiting, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
     } while (ready < 0 && errno == EINTR);
     ::close(process);
@@ -219,7 +222,9 @@ inline ChildRun ended_run(int status, std::string output) {
     return {std::move(output), WEXITSTATUS(status), 0};
 }
 
-inline ChildRun finish_child(pid_t child, std::string output) { return ended_run(wait_for_end(child), std::move(output)); }
+inline ChildRun finish_child(pid_t child, std::string output) {
+    return ended_run(wait_for_end(child), std::move(output));
+}
 
 // Runs the program to its end with its standard output on a pipe, and gives
 // every byte it wrote there; standard input and error as StandardDescriptors

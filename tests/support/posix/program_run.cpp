@@ -37,10 +37,11 @@ int input_file(const std::string& input) {
     return descriptor;
 }
 
-
 }  // namespace
 
-ProgramRun finish_program(pid_t child) { return ended_run(wait_for_end_within(child, std::chrono::seconds(10)).status, ""); }
+ProgramRun finish_program(pid_t child) {
+    return ended_run(wait_for_end_within(child, std::chrono::seconds(10)).status, "");
+}
 
 ProgramRun run_program(const std::string& input) {
     const int input_descriptor = input_file(input);

@@ -19,8 +19,6 @@ bool write_whole(int descriptor, const void* bytes, std::size_t count) {
     return true;
 }
 
-bool is_character_device(int descriptor) {
-    return GetFileType(windows::standard_handle(descriptor)) == FILE_TYPE_CHAR;
-}
+bool is_character_device(int descriptor) { return GetFileType(windows::standard_handle(descriptor)) == FILE_TYPE_CHAR; }
 
 }  // namespace quorvane::console

@@ -74,7 +74,9 @@ void refine(SignalFault& fault) {
         // The unit had no part in an integer fault, so it is not set up
         // afresh either.
         case machine::FaultFinding::quotient_too_large: fault.fault = integer_overflow_fault; break;
-        case machine::FaultFinding::privileged_instruction: fault.fault = {streams::error_privileged_instruction, false}; break;
+        case machine::FaultFinding::privileged_instruction:
+            fault.fault = {streams::error_privileged_instruction, false};
+            break;
         case machine::FaultFinding::division_by_zero: fault.fault = {streams::error_division_by_zero, true}; break;
         case machine::FaultFinding::as_signalled: break;
     }
@@ -103,7 +105,8 @@ void on_fault(int signal, siginfo_t* info, void* context) {
     machine::keep_processor_state(interrupted);
     // The conversion step runs on a stack of its own: the faulting stack
     // may be the one that overflowed.
-    machine::resume_in(interrupted, convert_fault, reinterpret_cast<std::uintptr_t>(conversion_stack + conversion_stack_size));
+    machine::resume_in(interrupted, convert_fault,
+                       reinterpret_cast<std::uintptr_t>(conversion_stack + conversion_stack_size));
 }
 
 }  // namespace

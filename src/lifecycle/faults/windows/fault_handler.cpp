@@ -84,7 +84,8 @@ machine::AddressingState addressing_at_fault(const CONTEXT& context) {
 // here, so this is done at once.
 DWORD division_exception_code(DWORD exception_code, const CONTEXT& context) {
     if (exception_code != integer_division_by_zero) return exception_code;
-    return machine::quotient_did_not_fit(context.Rip, addressing_at_fault(context), read_guarded) ? integer_overflow : exception_code;
+    return machine::quotient_did_not_fit(context.Rip, addressing_at_fault(context), read_guarded) ? integer_overflow
+                                                                                                  : exception_code;
 }
 
 LONG redirect_to_stop(EXCEPTION_POINTERS* exception) {

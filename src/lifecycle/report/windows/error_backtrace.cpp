@@ -15,9 +15,7 @@ namespace {
 struct StackRange {
     ULONG_PTR low = 0;
     ULONG_PTR high = 0;
-    bool holds(DWORD64 address) const {
-        return address >= low && address < high && address % sizeof(void*) == 0;
-    }
+    bool holds(DWORD64 address) const { return address >= low && address < high && address % sizeof(void*) == 0; }
 };
 
 // One step outward; false where the tables or the stack cannot lead
@@ -29,8 +27,8 @@ bool unwind_to_caller(CONTEXT& context, const StackRange& stack) {
     if (routine == nullptr) return false;
     void* handler_data = nullptr;
     DWORD64 establisher_frame = 0;
-    RtlVirtualUnwind(UNW_FLAG_NHANDLER, image_base, context.Rip, routine, &context, &handler_data,
-                     &establisher_frame, nullptr);
+    RtlVirtualUnwind(UNW_FLAG_NHANDLER, image_base, context.Rip, routine, &context, &handler_data, &establisher_frame,
+                     nullptr);
     return stack.holds(context.Rsp) || context.Rip == 0;
 }
 
@@ -51,7 +49,8 @@ void walk_error_backtrace(const void* error_location, const void* error_frame, b
     // may run on another stack after a stack overflow, the frames it
     // reads never do.
     const NT_TIB* const thread = thread_information_block();
-    const StackRange stack{reinterpret_cast<ULONG_PTR>(thread->StackLimit), reinterpret_cast<ULONG_PTR>(thread->StackBase)};
+    const StackRange stack{reinterpret_cast<ULONG_PTR>(thread->StackLimit),
+                           reinterpret_cast<ULONG_PTR>(thread->StackBase)};
     CONTEXT context{};
     context.Rip = reinterpret_cast<DWORD64>(error_location);
     context.Rbp = reinterpret_cast<DWORD64>(error_frame);

@@ -4,8 +4,6 @@
 
 namespace quorvane::lifecycle {
 
-void end_process(int exit_code) {
-    ExitProcess(static_cast<UINT>(exit_code));
-}
+void end_process(int exit_code) { ExitProcess(static_cast<UINT>(exit_code)); }
 
 }  // namespace quorvane::lifecycle

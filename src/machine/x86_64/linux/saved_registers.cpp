@@ -54,7 +54,8 @@ void resume_in(ucontext_t& context, void (*routine)(), std::uintptr_t stack_top)
 void keep_processor_state(const ucontext_t& context) {
     const greg_t* const registers = context.uc_mcontext.gregs;
     for (int number = 0; number < 16; ++number) {
-        addressing_at_fault.registers[number] = static_cast<std::uint64_t>(registers[register_numbers_in_context[number]]);
+        addressing_at_fault.registers[number] =
+            static_cast<std::uint64_t>(registers[register_numbers_in_context[number]]);
     }
 }
 
@@ -68,7 +69,8 @@ RefinedFault refine_fault(int signal, int signal_code, const void* location, Gua
         // The kernel names a quotient that did not fit a division by zero
         // too.
         add_segment_bases(addressing_at_fault);
-        if (quotient_did_not_fit(address, addressing_at_fault, read)) return {FaultFinding::quotient_too_large, location};
+        if (quotient_did_not_fit(address, addressing_at_fault, read))
+            return {FaultFinding::quotient_too_large, location};
         return {FaultFinding::as_signalled, location};
     }
     if (signal_code != SI_KERNEL) return {FaultFinding::as_signalled, location};

@@ -38,7 +38,9 @@ protected:
     // Gives true when the text has arrived within five seconds.
     bool wait_for(const std::string& text) { return quorvane::testing_support::read_until(output, text, received); }
 
-    void answer(const std::string& line) { ASSERT_EQ(::write(answers, line.data(), line.size()), ssize_t(line.size())); }
+    void answer(const std::string& line) {
+        ASSERT_EQ(::write(answers, line.data(), line.size()), ssize_t(line.size()));
+    }
 
     pid_t child = -1;
     int answers = -1;

@@ -78,8 +78,7 @@ TEST(BacktraceWalk, EndsAtAMisalignedLink) {
     FrameChain chain;
     chain.frames[1].hold(chain.frame(2) + 1, FrameChain::location(1));
     EXPECT_EQ(walk(chain.frame(0), false).size(), 2u);
-    EXPECT_EQ(walk(chain.frame(0) + alignof(void*) / 2, false).size(), 0u)
-        << "a misaligned error frame";
+    EXPECT_EQ(walk(chain.frame(0) + alignof(void*) / 2, false).size(), 0u) << "a misaligned error frame";
 }
 
 // A link into memory that cannot be read ends the walk silently, with the

@@ -22,8 +22,8 @@ namespace quorvane::testing_support {
 namespace {
 
 struct CommandLineRun {
-    ChildRun run;         // standard output and how the program ended
-    std::string errors;   // every byte written on standard error
+    ChildRun run;        // standard output and how the program ended
+    std::string errors;  // every byte written on standard error
 };
 
 // The program's path, then the arguments, null-terminated.
@@ -68,8 +68,8 @@ TEST(CommandLine, HelpTellsUsageOptionsStatusesAndManual) {
     const std::vector<std::string> lines = lines_of(help.run.output);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Usage: quorvane [--help | --version]");
-    for (const char* expected : {"  --help ", "  --version ", "  0 ", "  2 ", "  100 ", "  106 ", "| quorvane",
-                                 "man quorvane"}) {
+    for (const char* expected :
+         {"  --help ", "  --version ", "  0 ", "  2 ", "  100 ", "  106 ", "| quorvane", "man quorvane"}) {
         EXPECT_NE(help.run.output.find(expected), std::string::npos) << "no \"" << expected << "\" in the usage";
     }
     EXPECT_EQ(help.run.output.find('\r'), std::string::npos) << "the usage is plain text with line feeds";
@@ -142,8 +142,7 @@ TEST_P(RefusedArgument, OneLineOnStandardErrorAndStatus2) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, RefusedArgument,
     ::testing::Values(RefusedCase{"an_unknown_option", {"--bogus"}, "--bogus"},
-                      RefusedCase{"a_short_option", {"-h"}, "-h"},
-                      RefusedCase{"a_word", {"help"}, "help"},
+                      RefusedCase{"a_short_option", {"-h"}, "-h"}, RefusedCase{"a_word", {"help"}, "help"},
                       RefusedCase{"an_option_with_a_value", {"--help=all"}, "--help=all"},
                       RefusedCase{"an_operand_after_the_end_of_options", {"--", "x"}, "x"},
                       RefusedCase{"an_option_after_the_end_of_options", {"--", "--help"}, "--help"},
@@ -153,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"a_known_option_then_an_unknown_one", {"--version", "extra"}, "extra"},
                       RefusedCase{"the_first_unknown_of_several", {"one", "--help", "two"}, "one"},
                       RefusedCase{"control_bytes_shown_as_question_marks", {"a\nb\x1b[2J"}, "a?b?[2J"},
-                      RefusedCase{"a_delete_byte_shown_as_a_question_mark", {"a\x7f" "b"}, "a?b"}),
+                      RefusedCase{"a_delete_byte_shown_as_a_question_mark",
+                                  {"a\x7f"
+                                   "b"},
+                                  "a?b"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 // Runs the program with the terminal as its standard input and output and
@@ -174,8 +176,8 @@ TEST(CommandLine, OnATerminalTheSettingsStayAsTheyWere) {
         std::string argument;
         int status;
     };
-    for (const TerminalCase& each : {TerminalCase{"--bogus", 2}, TerminalCase{"--help", 0},
-                                     TerminalCase{"--version", 0}}) {
+    for (const TerminalCase& each :
+         {TerminalCase{"--bogus", 2}, TerminalCase{"--help", 0}, TerminalCase{"--version", 0}}) {
         PseudoTerminal terminal;
         ASSERT_TRUE(terminal.available());
         // Held open throughout, so the terminal's settings outlive the

@@ -120,7 +120,8 @@ TEST(ProgramExit, ReportIsHeldOnAPipeAndPassedOnLineByLineOnATerminal) {
 
     PseudoTerminal terminal;
     if (!terminal.available()) GTEST_SKIP() << "no pseudo-terminal";
-    const ChildRun on_terminal = run_in_child([&terminal] { report_passed_on_before_the_flush(terminal.open_device(true)); });
+    const ChildRun on_terminal =
+        run_in_child([&terminal] { report_passed_on_before_the_flush(terminal.open_device(true)); });
     const std::string shown = terminal.read_shown(200);
     EXPECT_EQ(on_terminal.exit_code, 0);
     EXPECT_EQ(shown, "Runtime error 106 at $00002000\r\n  $00002000\r\n  $00001D2E\r\n\r\n");

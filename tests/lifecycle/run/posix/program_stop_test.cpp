@@ -100,11 +100,10 @@ TEST(ProgramStop, ValuesBeyondTheDoubleRangeStopWithOverflow) {
     const Stop overflows[] = {
         {"1e400 at first x", "y\n1e400\n", 205, x1},
         {"-1e400 at second y", "y\n1\n2\n3\n-1e400\n", 205, all_prompts},
-        {"slope beyond the range, slope-intercept", "y\n0\n0\n1e-300\n1e300\n", 205,
-         banner_and_question + prompts},
+        {"slope beyond the range, slope-intercept", "y\n0\n0\n1e-300\n1e300\n", 205, banner_and_question + prompts},
         {"slope beyond the range, point-slope", "p\nn\n0\n0\n1e-300\n1e300\n", 205,
-         banner_and_question + std::string(slope_question) + "\r\n" + std::string(not_showing_slope) +
-             "\r\n\r\n" + prompts + std::string(equation_heading) + "\r\n y - "},
+         banner_and_question + std::string(slope_question) + "\r\n" + std::string(not_showing_slope) + "\r\n\r\n" +
+             prompts + std::string(equation_heading) + "\r\n y - "},
     };
     for (const Stop& stop : overflows) expect_four_line_report(stop, run_program(stop.input));
 }
