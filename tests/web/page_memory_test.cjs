@@ -29,7 +29,10 @@ test('200 cycles leave the DOM nodes within 1.5 times those after one', async (t
     laterNodes <= 1.5 * first.nodes,
     `${first.nodes} nodes after 1 cycle, ${laterNodes} after 200 besides the list`,
   );
-  assert.equal(later.elements - moreListed, first.elements);
+  // A few elements come once, not once a cycle (a note shown after the
+  // first answers); a leak grows with every one of the 199 cycles.
+  const moreElements = later.elements - moreListed - first.elements;
+  assert.ok(moreElements < 20, `${moreElements} more elements after 200 cycles besides the list`);
 });
 
 test("40 restarts leave the DOM nodes and the JS heap near the first run's", async (t) => {
