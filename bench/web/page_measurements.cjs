@@ -11,7 +11,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
-const { launchBrowser, serveFolder, PageSession } = require('../../tests/web/page_session.cjs');
+const { launchBrowser, serveFolder, PageSession, rowStartingWith } = require('../../tests/web/page_session.cjs');
 const { texts, asked } = require('../../tests/web/dialogue_texts.cjs');
 const { memoryOf, measuring, typeCycles, restartRuns } = require('../../tests/web/page_memory.cjs');
 
@@ -50,25 +50,7 @@ async function openToBanner(browser, url) {
   const page = await context.newPage();
   const started = Date.now();
   await page.goto(url);
-  await page.waitForFunction(
-    (question) => {
-      const terminal = window.quorvaneTerminal;
-      if (!terminal) return false;
-      const buffer = terminal.buffer.active;
-      for (let row = 0; row < terminal.rows; row++) {
-        if (
-          buffer
-            .getLine(buffer.baseY + row)
-            .translateToString(true)
-            .startsWith(question)
-        )
-          return true;
-      }
-      return false;
-    },
-    asked(texts.formQuestion),
-    { polling: 1 },
-  );
+  await rowStartingWith(page, asked(texts.formQuestion), { polling: 1 });
   const took = Date.now() - started;
   await context.close();
   return took;

@@ -19,7 +19,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { launchBrowser, serveFolder, workerInCharge } = require('../../tests/web/page_session.cjs');
+const { launchBrowser, rowStartingWith, serveFolder, workerInCharge } = require('../../tests/web/page_session.cjs');
 const { texts, asked } = require('../../tests/web/dialogue_texts.cjs');
 const { writeServiceWorker } = require('../../web/build/offline_site.cjs');
 const { singleFile } = require('../../web/build/single_file.cjs');
@@ -63,32 +63,12 @@ function median(values) {
 // read inside the page against its own time origin.
 async function toBanner(page, url) {
   await page.goto(url, { waitUntil: 'commit' });
-  await page.waitForFunction(
-    (question) => {
-      const terminal = window.quorvaneTerminal;
-      if (!terminal) return false;
-      const buffer = terminal.buffer.active;
-      for (let row = 0; row < terminal.rows; row++) {
-        if (
-          buffer
-            .getLine(buffer.baseY + row)
-            .translateToString(true)
-            .startsWith(question)
-        ) {
-          window.bannerAt = performance.now();
-          return true;
-        }
-      }
-      return false;
-    },
-    asked(texts.formQuestion),
-    { polling: 1 },
-  );
+  await rowStartingWith(page, asked(texts.formQuestion), { polling: 1 });
   return page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
     const compiled = performance.getEntriesByName('quorvane module compiled')[0];
     return {
-      banner: window.bannerAt,
+      banner: window.quorvaneRowSeenAt,
       html: navigation.responseEnd,
       scripts: navigation.domInteractive,
       compiled: compiled ? compiled.startTime : null,

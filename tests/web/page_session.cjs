@@ -261,12 +261,40 @@ async function workerInCharge(page) {
   });
 }
 
+// Waits until a row of the page's terminal starts with the text, in as
+// many milliseconds as the options allow; the page keeps the moment it saw
+// it, against its own time origin, in window.quorvaneRowSeenAt, for the
+// start-up measurements.
+async function rowStartingWith(page, text, options = {}) {
+  await page.waitForFunction(
+    (wanted) => {
+      const terminal = window.quorvaneTerminal;
+      const buffer = terminal && terminal.buffer.active;
+      for (let row = 0; buffer && row < terminal.rows; row++) {
+        if (
+          buffer
+            .getLine(buffer.baseY + row)
+            .translateToString(true)
+            .startsWith(wanted)
+        ) {
+          window.quorvaneRowSeenAt = performance.now();
+          return true;
+        }
+      }
+      return false;
+    },
+    text,
+    options,
+  );
+}
+
 module.exports = {
   chromiumPath,
   launchBrowser,
   serveFolder,
   PageSession,
   pictureAlone,
+  rowStartingWith,
   siteInBrowser,
   trimmed,
   workerInCharge,

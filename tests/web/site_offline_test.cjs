@@ -12,7 +12,14 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
-const { chromiumPath, launchBrowser, serveFolder, PageSession, workerInCharge } = require('./page_session.cjs');
+const {
+  chromiumPath,
+  launchBrowser,
+  serveFolder,
+  PageSession,
+  rowStartingWith,
+  workerInCharge,
+} = require('./page_session.cjs');
 const { texts, asked } = require('./dialogue_texts.cjs');
 const { site, secondBuild } = require('./site_builds.cjs');
 
@@ -262,28 +269,9 @@ test('20 tabs opened at random times while a newer build takes over: each loads 
     });
     // Twenty pages starting their programs at once on a machine of two
     // cores take longer than one does; a hung page never gets there.
-    await page
-      .waitForFunction(
-        (question) => {
-          const terminal = window.quorvaneTerminal;
-          const buffer = terminal && terminal.buffer.active;
-          for (let row = 0; buffer && row < terminal.rows; row++) {
-            if (
-              buffer
-                .getLine(buffer.baseY + row)
-                .translateToString(true)
-                .startsWith(question)
-            )
-              return true;
-          }
-          return false;
-        },
-        asked(texts.formQuestion),
-        { timeout: 40000, polling: 50 },
-      )
-      .catch((error) => {
-        throw new Error(`${error.message}\n${failed.join('\n')}`);
-      });
+    await rowStartingWith(page, asked(texts.formQuestion), { timeout: 40000, polling: 50 }).catch((error) => {
+      throw new Error(`${error.message}\n${failed.join('\n')}`);
+    });
     const took = Date.now() - started;
     const screen = await new PageSession(page).screen();
     const builds = [...new Set(await Promise.all(bodies))].filter((build) => build !== 'any');
