@@ -13,10 +13,12 @@ const zlib = require('node:zlib');
 const build = path.resolve(process.argv[2] || path.join(__dirname, '../../build-web'));
 const site = path.join(build, 'site');
 
-// The module as it was before the site went offline, and the whole site
-// gzipped then, with a tenth more for what going offline and the classroom
-// page added.
-const limits = { wasm: 225382, siteGzipped: 246 * 1000 * 1.1 };
+// The module with what the classroom rounds added to the program (the page
+// told what each number read took, the labels' decimals, the arithmetic's
+// short ways: 227,380 B), and a hundredth more; the whole site gzipped as
+// it was before the site went offline, with a tenth more for what going
+// offline and the classroom page added.
+const limits = { wasm: 229650, siteGzipped: 246 * 1000 * 1.1 };
 
 const sizes = (file) => {
   const content = fs.readFileSync(file);
