@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "numbers/soft/soft_extended_value.hpp"
@@ -19,8 +20,8 @@
 // has a short way by the reciprocal of five (tenth_in_registers); a
 // product by ten, which the conversion makes for every digit and the
 // rendering for every fraction digit, one by a shift and an add
-// (times_ten_in_registers), and a run of such products with the exponent
-// set once (times_ten_repeatedly_in_registers). Each is taken only where
+// (times_ten_in_registers), and a run of such products two at a time with
+// the exponent set once (times_ten_repeatedly_in_registers). Each is taken only where
 // it gives the general way's bits, and the general way takes every other
 // operand.
 
@@ -146,18 +147,21 @@ constexpr bool takes_times_ten_in_registers(SoftExtended x) {
 // formed from the definition for the 32 cases, holds it. The base at
 // place 2 does not carry out of 64 bits: s is at most 0xcccccccccccccccc
 // there, and s + floor(s/4) at most all ones.
+// Rounds x / 2^place to nearest, ties to even, for the small exact
+// integers the tables of the products by ten are formed from.
+constexpr std::uint64_t rounded_at_place(std::uint64_t x, std::uint64_t place) {
+    const std::uint64_t half = std::uint64_t{1} << (place - 1);
+    const std::uint64_t dropped = x & ((half << 1) - 1);
+    const std::uint64_t kept = x >> place;
+    return kept + ((dropped > half || (dropped == half && (kept & 1) != 0)) ? 1 : 0);
+}
+
 inline constexpr std::uint64_t tenfold_adjustments = [] {
     std::uint64_t table = 0;
     for (std::uint64_t one_up = 0; one_up < 2; ++one_up) {
         for (std::uint64_t r = 0; r < 16; ++r) {
-            const std::uint64_t place = 2 + one_up;
-            const std::uint64_t five = 5 * r;
-            const std::uint64_t half = std::uint64_t{1} << (place - 1);
-            const std::uint64_t dropped = five & ((half << 1) - 1);
-            std::uint64_t rounded = five >> place;
-            if (dropped > half || (dropped == half && (rounded & 1) != 0)) ++rounded;
             const std::uint64_t base = one_up != 0 ? (r >> 1) + (r >> 3) : r + (r >> 2);
-            table |= (rounded - base) << (2 * (16 * one_up + r));
+            table |= (rounded_at_place(5 * r, 2 + one_up) - base) << (2 * (16 * one_up + r));
         }
     }
     return table;
@@ -184,6 +188,68 @@ constexpr Tenfold tenfold_significand(std::uint64_t s) {
     return {at_two ^ ((at_two ^ at_three) & chosen_one_up), 3 + one_up};
 }
 
+// Two products by ten in one step, as a run makes them: the chain of a
+// run then waits on one product, a table entry and a choice for every two
+// digits. The second product rises by four places once the first one's
+// significand t reaches ceil(2^66 / 5). Below the place-3 start t grows
+// with s, so that happens from one s on, found at compile time by halving;
+// from the place-3 start on it never does, since t <= 5s/8 + 1 stays below
+// 0.625 * 2^64 + 1. With s = 128q + r, r its lowest seven bits, and Rp
+// rounding x / 2^p to nearest, ties to even:
+//   place 2, then 2   t = 160q + R2(5r)   u = 200q + R2(5 R2(5r))
+//   place 2, then 3   t = 160q + R2(5r)   u = 100q + R3(5 R2(5r))
+//   place 3, then 2   t =  80q + R3(5r)   u = 100q + R2(5 R3(5r))
+// since adding an even integer to what is rounded moves the rounded value
+// by as much, and 160q, 80q, 200q and 100q are even. So each case is a
+// multiple of q and an entry by r (at most R2(5 R2(5 * 127)) = 199), and
+// the exponent rises by 6, 7 and 7. The cases not chosen are formed too,
+// and may wrap; only the chosen one is the product, and it fits 64 bits as
+// the two products' significand does.
+struct TenfoldTwiceEntries {
+    std::array<std::uint8_t, 128> two_then_two;
+    std::array<std::uint8_t, 128> two_then_three;
+    std::array<std::uint8_t, 128> three_then_two;
+};
+
+inline constexpr TenfoldTwiceEntries tenfold_twice_entries = [] {
+    TenfoldTwiceEntries entries{};
+    for (std::uint64_t r = 0; r < 128; ++r) {
+        const std::uint64_t first_at_two = rounded_at_place(5 * r, 2);
+        const std::uint64_t first_at_three = rounded_at_place(5 * r, 3);
+        entries.two_then_two[r] = static_cast<std::uint8_t>(rounded_at_place(5 * first_at_two, 2));
+        entries.two_then_three[r] = static_cast<std::uint8_t>(rounded_at_place(5 * first_at_two, 3));
+        entries.three_then_two[r] = static_cast<std::uint8_t>(rounded_at_place(5 * first_at_three, 2));
+    }
+    return entries;
+}();
+
+// The least s below the place-3 start whose tenfold reaches it.
+inline constexpr std::uint64_t tenfold_twice_rises_by_seven_from = [] {
+    std::uint64_t low = std::uint64_t{1} << 63;
+    std::uint64_t high = tenfold_rises_by_four_from;
+    while (low < high) {
+        const std::uint64_t middle = low + (high - low) / 2;
+        if (tenfold_significand(middle).significand >= tenfold_rises_by_four_from) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}();
+
+constexpr Tenfold tenfold_twice_significand(std::uint64_t s) {
+    const std::uint64_t q = s >> 7;
+    const std::uint64_t r = s & 127;
+    const std::uint64_t two_then_two = 200 * q + tenfold_twice_entries.two_then_two[r];
+    const std::uint64_t two_then_three = 100 * q + tenfold_twice_entries.two_then_three[r];
+    const std::uint64_t three_then_two = 100 * q + tenfold_twice_entries.three_then_two[r];
+    const bool rises_by_seven = s >= tenfold_twice_rises_by_seven_from;
+    std::uint64_t chosen = rises_by_seven ? two_then_three : two_then_two;
+    chosen = s >= tenfold_rises_by_four_from ? three_then_two : chosen;
+    return {chosen, rises_by_seven ? 7U : 6U};
+}
+
 constexpr SoftExtended times_ten_in_registers(SoftExtended x) {
     const Tenfold tenfold = tenfold_significand(x.significand);
     const auto exponent = static_cast<std::uint16_t>(x.exponent_field() + static_cast<int>(tenfold.rise));
@@ -195,8 +261,9 @@ constexpr SoftExtended times_ten_in_registers(SoftExtended x) {
 // makes them for the digits that round away. Each product rises by at most
 // 4 places (10 < 16), so a run that starts at a normal exponent field of
 // at most 0x7ffa - 4 (count - 1) takes the register way at every product:
-// the significand goes through them in a register, and the exponent is put
-// together once, at the end. Any other run is made product by product.
+// the significand goes through them in a register, two products a step
+// (tenfold_twice_significand), and the exponent is put together once, at
+// the end. Any other run is made product by product.
 constexpr bool takes_times_ten_repeatedly_in_registers(SoftExtended x, int count) {
     return count > 0 && x.exponent_field() != 0 && x.exponent_field() <= exponent_field - 5 - 4 * (count - 1);
 }
@@ -204,7 +271,13 @@ constexpr bool takes_times_ten_repeatedly_in_registers(SoftExtended x, int count
 constexpr SoftExtended times_ten_repeatedly_in_registers(SoftExtended x, int count) {
     std::uint64_t significand = x.significand;
     std::uint64_t rise = 0;
-    for (int step = 0; step < count; ++step) {
+    int left = count;
+    for (; left >= 2; left -= 2) {
+        const Tenfold hundredfold = tenfold_twice_significand(significand);
+        significand = hundredfold.significand;
+        rise += hundredfold.rise;
+    }
+    if (left == 1) {
         const Tenfold tenfold = tenfold_significand(significand);
         significand = tenfold.significand;
         rise += tenfold.rise;

@@ -12,6 +12,8 @@
 //   times ten          the product by ten in 64-bit registers, against the
 //                      general product and against the x87 unit, faults
 //                      included
+//   ten twice          two products by ten in one step, against two single
+//                      products and two on the x87 unit
 //   tens repeatedly    a run of products by ten in registers, against as
 //                      many general products and as many on the x87 unit
 //   tenth              the quotient by ten in 64-bit registers, the same way
@@ -243,6 +245,37 @@ void tens_repeatedly_case(std::uint64_t seed, Tally& tally) {
                     seed, x.sign_and_exponent, x.significand, count, in_registers ? " in registers" : "",
                     soft.sign_and_exponent, soft.significand, soft_faults, unit_bits.sign_and_exponent,
                     unit_bits.significand, unit_faults);
+    }
+}
+
+// Two products by ten in one step against two single products in
+// registers and two on the x87 unit: significands a few units around where
+// the first or the second product rises by four places, at the ends of
+// the binade, and with every pattern of the seven low bits the step's
+// entries are chosen by.
+void ten_twice_case(std::uint64_t seed, Tally& tally) {
+    Draw draw(seed);
+    constexpr std::uint64_t edges[] = {numbers::soft::tenfold_twice_rises_by_seven_from,
+                                       numbers::soft::tenfold_rises_by_four_from, std::uint64_t{1} << 63, 0};
+    std::uint64_t s = draw.below(2) == 0 ? edges[draw.below(4)] + static_cast<std::uint64_t>(draw.between(-130, 130))
+                                         : significand_of(draw);
+    s = (s & ~std::uint64_t{127}) | draw.below(128) | (std::uint64_t{1} << 63);
+    const std::uint16_t field = static_cast<std::uint16_t>(draw.between(1, 0x7ffa - 4));
+    const numbers::soft::Tenfold twice = numbers::soft::tenfold_twice_significand(s);
+    const numbers::soft::Tenfold first = numbers::soft::tenfold_significand(s);
+    const numbers::soft::Tenfold second = numbers::soft::tenfold_significand(first.significand);
+    const long double unit = hardware_of({s, field}) * 10.0L * 10.0L;
+    const Bits80 unit_bits = bits_of(unit);
+
+    ++tally.cases;
+    const bool same = twice.significand == second.significand && twice.rise == first.rise + second.rise &&
+                      unit_bits.significand == twice.significand && unit_bits.sign_and_exponent == field + twice.rise;
+    if (!same && tally.show_next()) {
+        std::printf("difference: ten twice seed %" PRIu64 ": %016" PRIx64 " -> %016" PRIx64 " up %u, singly %016" PRIx64
+                    " up %u, x87 %04x:%016" PRIx64 "\n",
+                    seed, s, twice.significand, static_cast<unsigned>(twice.rise), second.significand,
+                    static_cast<unsigned>(first.rise + second.rise), unit_bits.sign_and_exponent,
+                    unit_bits.significand);
     }
 }
 
@@ -508,6 +541,7 @@ int main(int argc, char** argv) {
     Campaign campaigns[] = {{{"normal rounding"}, normal_rounding_case},
                             {{"sum"}, sum_case},
                             {{"times ten"}, times_ten_case},
+                            {{"ten twice"}, ten_twice_case},
                             {{"tens repeatedly"}, tens_repeatedly_case},
                             {{"tenth"}, tenth_case},
                             {{"digits"}, digits_case},

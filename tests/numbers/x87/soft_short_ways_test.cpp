@@ -117,12 +117,20 @@ TEST(SoftExtendedShortWays, OperatorsWithAWrittenTenKeepTheOverflow) {
 
 // A run of products by ten in registers, as the conversion makes for the
 // digits that round away, against as many products on the unit: runs of
-// the lengths a token gives, from the start of the range and from the
-// highest exponent each run may start at; one place higher the run is left
-// to the products one by one.
+// the lengths a token gives, odd and even, from the start of the range and
+// from the highest exponent each run may start at, with the significands
+// around which one product, or the second of two, rises by four places;
+// one place higher the run is left to the products one by one.
 TEST(SoftExtendedShortWays, RunsOfProductsByTenGiveTheUnitsBits) {
-    const std::uint64_t significands[] = {top, top | 2, 0xccccccccccccccccULL, 0xcccccccccccccccdULL, ones};
-    for (const int count : {1, 2, 41, 255}) {
+    constexpr std::uint64_t second_rises_by_four_from = numbers::soft::tenfold_twice_rises_by_seven_from;
+    const std::uint64_t significands[] = {top,
+                                          top | 2,
+                                          second_rises_by_four_from - 1,
+                                          second_rises_by_four_from,
+                                          0xccccccccccccccccULL,
+                                          0xcccccccccccccccdULL,
+                                          ones};
+    for (const int count : {1, 2, 3, 41, 255}) {
         const int highest_start = 0x7ffa - 4 * (count - 1);
         for (const int field : {1, 0x3fff, highest_start}) {
             for (const std::uint64_t significand : significands) {
