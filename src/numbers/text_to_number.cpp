@@ -1,6 +1,8 @@
 #include "numbers/text_to_number.hpp"
 
 #include <array>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 // How a number token becomes its value, step by step:
@@ -96,6 +98,12 @@ public:
         extended_ = extended_ * ten + digit;
     }
 
+    // Eight digits folded at once are the eight folds' integer, while the
+    // mantissa holds at most ten digits: every step then stays below 10^18,
+    // inside the exact integer range.
+    bool takes_eight_digits() const { return exact_ && integer_ < largest_before_eight_digits; }
+    void fold_eight(std::uint64_t eight_digits) { integer_ = integer_ * 100000000 + eight_digits; }
+
     // From here on every digit is one more product by ten, whatever it is.
     bool rounds_digits_away() const { return tens_to_come_ > 0; }
     void fold_rounded_away(int count) { tens_to_come_ += count; }
@@ -107,7 +115,8 @@ public:
 
 private:
     static constexpr std::uint64_t largest_exact_before_fold = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
-    static constexpr Extended digits_round_away = 36893488147419103232.0;  // 2^65
+    static constexpr std::uint64_t largest_before_eight_digits = 10000000000;  // 10^10
+    static constexpr Extended digits_round_away = 36893488147419103232.0;      // 2^65
 
     bool exact_ = true;
     std::uint64_t integer_ = 0;
@@ -128,19 +137,62 @@ struct Scanner {
         return true;
     }
     int take_digit() { return digit_value(text[index++]); }
+
+    // The next eight bytes in one load, the first in the lowest place:
+    // every processor the program is built for stores the lowest place first.
+    bool eight_bytes_left() const { return length - index >= 8; }
+    std::uint64_t next_eight_bytes() const {
+        static_assert(std::endian::native == std::endian::little);
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text + index, sizeof bytes);
+        return bytes;
+    }
+    bool at_eight_digits() const { return eight_bytes_left() && are_eight_digits(next_eight_bytes()); }
+    std::uint64_t take_eight_digits() {
+        const std::uint64_t value = value_of_eight_digits(next_eight_bytes());
+        index += 8;
+        return value;
+    }
+
     int skip_digits() {
         const int first = index;
+        while (at_eight_digits()) index += 8;
         while (at_digit()) ++index;
         return index - first;
     }
+
+private:
+    // Each byte is a digit when its high half is 3 and adding 6 to it does
+    // not carry out of its low half (the low half is at most 9). Sums stay
+    // below 0x46 in every byte once the high halves are 3, so no byte
+    // carries into the next, and a byte whose high half is not 3 fails the
+    // first half of the test whatever a carry did to the others.
+    static bool are_eight_digits(std::uint64_t bytes) {
+        constexpr std::uint64_t high_halves = 0xf0f0f0f0f0f0f0f0ULL;
+        const std::uint64_t high = bytes & high_halves;
+        const std::uint64_t low_past_nine = ((bytes + 0x0606060606060606ULL) & high_halves) >> 4;
+        return (high | low_past_nine) == 0x3333333333333333ULL;
+    }
+
+    // Eight digits, the first the most significant: pairs, then fours, then
+    // the whole, each step in lanes wide enough that no lane carries into the
+    // next (10 * 9 < 2^8, 100 * 99 < 2^16, 10^4 * 9999 < 2^64).
+    static std::uint64_t value_of_eight_digits(std::uint64_t bytes) {
+        const std::uint64_t digits = bytes - 0x3030303030303030ULL;
+        const std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00ff00ff00ff00ffULL;
+        const std::uint64_t fours = (pairs * 100 + (pairs >> 16)) & 0x0000ffff0000ffffULL;
+        return (fours & 0xffffffffULL) * 10000 + (fours >> 32);
+    }
 };
 
-// One run of digits, folded in; gives how many there were. Once the digits
-// round away the rest of the run is only counted.
+// One run of digits, folded in; gives how many there were. Eight at a time
+// while the mantissa is short, then one by one; once the digits round away
+// the rest of the run is only counted, eight at a time where it can be.
 int fold_digit_run(Scanner& scan, Mantissa& digits) {
     const int first = scan.index;
+    while (digits.takes_eight_digits() && scan.at_eight_digits()) digits.fold_eight(scan.take_eight_digits());
     while (scan.at_digit() && !digits.rounds_digits_away()) digits.fold(scan.take_digit());
-    digits.fold_rounded_away(scan.skip_digits());
+    if (digits.rounds_digits_away()) digits.fold_rounded_away(scan.skip_digits());
     return scan.index - first;
 }
 

@@ -66,6 +66,22 @@ TEST(TextToNumber, RefusesEverythingElseWithZero) {
     }
 }
 
+// Runs of digits are taken eight bytes at a time where eight are left: the
+// bytes just below and above the digits ('/' and ':'), a letter and a point, at every
+// place of a long run, end it there as they do one byte at a time.
+TEST(TextToNumber, ABytePastTheDigitsEndsARunWhereverItStands) {
+    const std::string run = "123456789012345678901234";
+    for (std::size_t place = 0; place < run.size(); ++place) {
+        for (const char byte : {'/', ':', 'x'}) {
+            std::string text = run;
+            text[place] = byte;
+            EXPECT_FALSE(convert(text).accepted) << text;
+        }
+        const std::string with_point = run.substr(0, place) + "." + run.substr(place);
+        EXPECT_TRUE(convert(with_point).accepted) << with_point;
+    }
+}
+
 TEST(TextToNumber, ValuesAtTheEdgesOfTheExtendedRange) {
     clear_raised_faults();
     const ConvertedNumber largest = convert("1e4932");
