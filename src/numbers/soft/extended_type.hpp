@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "numbers/soft/soft_extended.hpp"
@@ -51,6 +52,17 @@ using ExtendedReadAtRunTime = const SoftExtended;
     }
     for (int step = 0; step < count; ++step) x = x * Extended(10);
     return x;
+}
+
+// x / 10^exponent, power being that tabled power of ten: the powers up to
+// 10^63 by their reciprocals, formed when compiled, and the rest as any
+// quotient. Every result and fault as x / power.
+[[gnu::always_inline]] constexpr Extended quotient_by_power_of_ten(Extended x, Extended power, std::int64_t exponent) {
+    soft::raise_waiting_fault();
+    const bool has_reciprocal = exponent >= 0 && exponent < soft::powers_of_ten_with_reciprocals;
+    const std::uint64_t reciprocal =
+        has_reciprocal ? soft::power_of_ten_reciprocals[static_cast<std::size_t>(exponent)] : soft::no_reciprocal;
+    return soft::raised(soft::quotient_by_step(x, power, reciprocal));
 }
 
 }  // namespace quorvane::numbers
