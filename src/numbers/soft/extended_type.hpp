@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "numbers/soft/soft_extended.hpp"
@@ -59,10 +58,7 @@ using ExtendedReadAtRunTime = const SoftExtended;
 // quotient. Every result and fault as x / power.
 [[gnu::always_inline]] constexpr Extended quotient_by_power_of_ten(Extended x, Extended power, std::int64_t exponent) {
     soft::raise_waiting_fault();
-    const bool has_reciprocal = exponent >= 0 && exponent < soft::powers_of_ten_with_reciprocals;
-    const std::uint64_t reciprocal =
-        has_reciprocal ? soft::power_of_ten_reciprocals[static_cast<std::size_t>(exponent)] : soft::no_reciprocal;
-    return soft::raised(soft::quotient_by_step(x, power, reciprocal));
+    return soft::raised(soft::quotient_by_power_of_ten(x, power, exponent));
 }
 
 }  // namespace quorvane::numbers
