@@ -9,8 +9,8 @@
 // A two-word dividend over a one-word divisor with its top bit set, the
 // quotient one word: the step every quotient of the software value takes.
 //   - by the compiler's division of its 128-bit integer (divided_by_routine):
-//     one instruction on x86-64, a routine of the compiler's runtime on
-//     ARM64, RISC-V and WebAssembly
+//     a routine of the compiler's runtime, around one division instruction
+//     on x86-64, longer on ARM64, RISC-V and WebAssembly
 //   - by the divisor's reciprocal, formed once (reciprocal_of, at compile
 //     time for a fixed divisor), then one product of two words, one of one
 //     word and two corrections (divided_by_reciprocal)
@@ -35,7 +35,19 @@ constexpr WordQuotient divided_by_routine(std::uint64_t high, std::uint64_t low,
 // which fits one word since d > B/2 gives (B^2 - 1) / d < 2B, and d = B/2
 // gives 2B - 1. Formed by the routine: a fixed divisor's at compile time.
 constexpr std::uint64_t reciprocal_of(std::uint64_t divisor) {
-    return static_cast<std::uint64_t>(~Wide{0} / divisor);
+    constexpr std::uint64_t ones = ~std::uint64_t{0};
+    return static_cast<std::uint64_t>(two_words(ones, ones) / divisor);
+}
+
+// The whole product of two words: the processor's own where it has one,
+// four products of 32-bit halves elsewhere (word_product.hpp).
+constexpr Wide product_of_words(std::uint64_t a, std::uint64_t b) {
+    if constexpr (machine::multiplies_words_whole) {
+        return Wide{a} * b;
+    } else {
+        const TwoWordInteger whole = TwoWordInteger::product_of_words(a, b);
+        return two_words(whole.high(), whole.low());
+    }
 }
 
 // u = u1 B + u0 over d, for u1 < d and d >= B/2, with v = reciprocal_of(d)
@@ -57,17 +69,6 @@ constexpr std::uint64_t reciprocal_of(std::uint64_t divisor) {
 //   q0 < R: then m = B - d, and R < B - d <= d; the first correction is
 //     taken (r + d < B does not wrap) and the second one undoes it.
 // A product of two words is all it needs beside one-word arithmetic.
-// The whole product of two words: the processor's own where it has one,
-// four products of 32-bit halves elsewhere (word_product.hpp).
-constexpr Wide product_of_words(std::uint64_t a, std::uint64_t b) {
-    if constexpr (machine::multiplies_words_whole) {
-        return Wide{a} * b;
-    } else {
-        const TwoWordInteger whole = TwoWordInteger::product_of_words(a, b);
-        return two_words(whole.high(), whole.low());
-    }
-}
-
 constexpr WordQuotient divided_by_reciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                                              std::uint64_t reciprocal) {
     const Wide p = product_of_words(reciprocal, high) + two_words(high, low);

@@ -418,10 +418,11 @@ inline constexpr std::array<std::uint64_t, powers_of_ten_with_reciprocals> power
 // The quotient by a tabled power of ten, by its reciprocal where the
 // table has one. Out of line, so that the conversion's code carries one
 // call for it.
-[[gnu::noinline]] constexpr Outcome quotient_by_power_of_ten(SoftExtended x, SoftExtended power, std::int64_t exponent) {
+[[gnu::noinline]] constexpr Outcome quotient_by_power_of_ten(SoftExtended x, SoftExtended power,
+                                                             std::int64_t exponent) {
     const bool has_reciprocal = exponent >= 0 && exponent < powers_of_ten_with_reciprocals;
-    return quotient_by_step(x, power,
-                            has_reciprocal ? power_of_ten_reciprocals[static_cast<std::size_t>(exponent)] : no_reciprocal);
+    return quotient_by_step(
+        x, power, has_reciprocal ? power_of_ten_reciprocals[static_cast<std::size_t>(exponent)] : no_reciprocal);
 }
 
 enum class Order : std::uint8_t { less, equal, greater, unordered };

@@ -26,21 +26,16 @@ using numbers::soft::WordQuotient;
 constexpr std::uint64_t top = 0x8000000000000000ULL;
 constexpr std::uint64_t ones = 0xffffffffffffffffULL;
 
-const std::uint64_t divisors[] = {top,
-                                  top + 1,
-                                  0xa000000000000000ULL,
-                                  0xc800000000000000ULL,
-                                  0xcccccccccccccccdULL,
-                                  0xde0b6b3a76400000ULL,
-                                  ones - 1,
-                                  ones};
+const std::uint64_t divisors[] = {
+    top,      top + 1, 0xa000000000000000ULL, 0xc800000000000000ULL, 0xcccccccccccccccdULL, 0xde0b6b3a76400000ULL,
+    ones - 1, ones};
 
 TEST(ReciprocalDivision, GivesTheRoutinesQuotientAndRemainderAtEveryEdge) {
     for (const std::uint64_t d : divisors) {
         const std::uint64_t reciprocal = numbers::soft::reciprocal_of(d);
         for (const std::uint64_t quotient : {std::uint64_t{0}, std::uint64_t{1}, top - 1, top, ones - 1, ones}) {
-            for (const std::uint64_t remainder : {std::uint64_t{0}, std::uint64_t{1}, d / 2 - 1, d / 2, d / 2 + 1,
-                                                  d - 2, d - 1}) {
+            for (const std::uint64_t remainder :
+                 {std::uint64_t{0}, std::uint64_t{1}, d / 2 - 1, d / 2, d / 2 + 1, d - 2, d - 1}) {
                 const Wide u = Wide{quotient} * d + remainder;
                 const auto high = static_cast<std::uint64_t>(u >> 64);
                 const auto low = static_cast<std::uint64_t>(u);

@@ -469,6 +469,13 @@ void word_division_case(Draw& draw, std::uint64_t seed, Tally& tally) {
     }
 }
 
+// The conversion's own quotient by a tabled power, by whichever path this
+// build takes. Out of line, so that the unit's division cannot be moved
+// past the reading of its flags.
+[[gnu::noinline]] numbers::Extended converted_quotient(Bits80 a, int power) {
+    return numbers::quotient_by_power_of_ten(extended_of(a), numbers::power_of_ten(power), power);
+}
+
 // Quotients of the extended value: a tabled power with its reciprocal (as
 // the conversion divides), or any normal divisor with the reciprocal
 // formed here; dividends aimed at a remainder, or at the ends of the
@@ -512,7 +519,8 @@ void by_reciprocal_case(std::uint64_t seed, Tally& tally) {
     switch (draw.below(32)) {
         case 0: a = SoftExtended::from_bits(sign, draw.bits() >> draw.below(64)); break;  // denormal or zero
         case 1:  // infinity or not a number, quiet or signaling
-            a = SoftExtended::from_bits(static_cast<std::uint16_t>(sign | 0x7fff), draw.bits() | (std::uint64_t{1} << 63));
+            a = SoftExtended::from_bits(static_cast<std::uint16_t>(sign | 0x7fff),
+                                        draw.bits() | (std::uint64_t{1} << 63));
             break;
         default: break;
     }
@@ -525,11 +533,9 @@ void by_reciprocal_case(std::uint64_t seed, Tally& tally) {
     bool same = bits_of(general.value) == bits_of(made.value) && general.fault == made.fault &&
                 unit == bits_of(made.value) && unit_faults == static_cast<unsigned>(made.fault);
     if (tabled && divisor_sign == 0) {
-        // The conversion's own quotient by the power, by whichever path this build takes.
         std::feclearexcept(FE_ALL_EXCEPT);
         numbers::clear_noted_arithmetic_faults();
-        const numbers::Extended converted = numbers::quotient_by_power_of_ten(
-            extended_of(bits_of(a)), numbers::power_of_ten(power), power);
+        const numbers::Extended converted = converted_quotient(bits_of(a), power);
         const unsigned converted_faults = numbers::noted_arithmetic_faults() | hardware_faults();
         same = same && bits_of_extended(converted) == unit && converted_faults == unit_faults;
     }
