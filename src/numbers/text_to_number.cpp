@@ -222,7 +222,7 @@ Extended scale(Extended mantissa, ScaledPower scaling) {
             mantissa = mantissa / successive_powers[power_threshold];
             power -= power_threshold;
         }
-        if (mantissa != 0) mantissa = mantissa / formed_power(power);
+        if (mantissa != 0) mantissa = quotient_by_power_of_ten(mantissa, formed_power(power), power);
         return mantissa;
     }
     if (power > power_threshold) {

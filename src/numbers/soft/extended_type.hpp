@@ -53,4 +53,12 @@ using ExtendedReadAtRunTime = const SoftExtended;
     return x;
 }
 
+// x / 10^exponent, power being that tabled power of ten: the powers up to
+// 10^63 by their reciprocals, formed when compiled, and the rest as any
+// quotient. Every result and fault as x / power.
+[[gnu::always_inline]] constexpr Extended quotient_by_power_of_ten(Extended x, Extended power, std::int64_t exponent) {
+    soft::raise_waiting_fault();
+    return soft::raised(soft::quotient_by_power_of_ten(x, power, exponent));
+}
+
 }  // namespace quorvane::numbers

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
+#include "numbers/soft/reciprocal_division.hpp"
 #include "numbers/soft/soft_extended_value.hpp"
 #include "numbers/soft/soft_rounding.hpp"
 
@@ -342,8 +344,17 @@ constexpr SoftExtended tenth_in_registers(SoftExtended x) {
                                    rounded | (carried << 63));
 }
 
-// The quotient through a 128-by-64-bit division, for any operands.
-[[gnu::noinline]] constexpr Outcome quotient_in_general(SoftExtended a, SoftExtended b) {
+// No reciprocal: every divisor's is at least 1, since (B^2 - 1) / d > B
+// for every d below B = 2^64.
+inline constexpr std::uint64_t no_reciprocal = 0;
+
+// The quotient of any operands. Its 128-by-64-bit step takes the divisor's
+// reciprocal when one is given (of a normal divisor's significand, formed
+// by reciprocal_of), the compiler's division otherwise; both give the
+// same quotient and remainder. One body out of line for both, as the
+// product's: a call is cheap beside either, and a copy for each step, or
+// inlined where each is used, would make the program larger for nothing.
+[[gnu::noinline]] constexpr Outcome quotient_by_step(SoftExtended a, SoftExtended b, std::uint64_t reciprocal) {
     const bool negative = a.negative() != b.negative();
     if (a.is_special() || b.is_special()) {
         if (a.is_nan() || b.is_nan()) return nan_operand_result(a, b);
@@ -357,20 +368,61 @@ constexpr SoftExtended tenth_in_registers(SoftExtended x) {
     if (a.is_zero()) return exact(zero(negative));
 
     // With both significands at their integer bit the quotient lies between
-    // 1/2 and 2: shifted so that it takes exactly 64 bits.
+    // 1/2 and 2: shifted so that it takes exactly 64 bits. The dividend's
+    // high word is then below the divisor.
     const Normalized n = normalized(a);
     const Normalized d = normalized(b);
     const bool at_least_one = n.significand >= d.significand;
-    const Wide dividend = Wide{n.significand} << (at_least_one ? 63 : 64);
-    const auto whole = static_cast<std::uint64_t>(dividend / d.significand);
-    const auto remainder = static_cast<std::uint64_t>(dividend % d.significand);
+    const std::uint64_t high = at_least_one ? n.significand >> 1 : n.significand;
+    const std::uint64_t low = at_least_one ? n.significand << 63 : 0;
+    const WordQuotient q = reciprocal != no_reciprocal ? divided_by_reciprocal(high, low, d.significand, reciprocal)
+                                                       : divided_by_routine(high, low, d.significand);
     const std::int32_t exponent = n.exponent - d.exponent + exponent_bias - (at_least_one ? 0 : 1);
-    return rounded_extended(negative, exponent, (Wide{whole} << 64) | remainder_trace(remainder, d.significand));
+    return rounded_extended(negative, exponent, (Wide{q.whole} << 64) | remainder_trace(q.remainder, d.significand));
+}
+
+// The quotient through the compiler's 128-by-64-bit division, for any operands.
+constexpr Outcome quotient_in_general(SoftExtended a, SoftExtended b) { return quotient_by_step(a, b, no_reciprocal); }
+
+// The quotient by a normal divisor whose significand's reciprocal is given:
+// the general quotient's bits and faults, its step by the reciprocal.
+constexpr Outcome quotient_by_reciprocal(SoftExtended a, SoftExtended b, std::uint64_t reciprocal) {
+    return quotient_by_step(a, b, reciprocal);
 }
 
 constexpr Outcome quotient(SoftExtended a, SoftExtended b) {
     if (is_ten(b) && takes_tenth_in_registers(a)) return exact(tenth_in_registers(a));
     return quotient_in_general(a, b);
+}
+
+// The reciprocals of the significands of 10^0 to 10^63, each power formed
+// as the conversion's table of powers forms it, by successive rounded
+// products by ten. The conversion divides by one of them for every number
+// with up to 63 fraction digits and no exponent, or a small negative one:
+// the decimals a class types, and long ones pasted in. A higher power
+// comes only with a large negative exponent; each would cost the page's
+// module 8 bytes more.
+inline constexpr int powers_of_ten_with_reciprocals = 64;
+
+inline constexpr std::array<std::uint64_t, powers_of_ten_with_reciprocals> power_of_ten_reciprocals = [] {
+    std::array<std::uint64_t, powers_of_ten_with_reciprocals> reciprocals{};
+    constexpr SoftExtended ten = SoftExtended::from_bits(0x4002, 0xA000000000000000ULL);
+    SoftExtended power = SoftExtended::from_bits(0x3fff, integer_bit);
+    for (std::uint64_t& reciprocal : reciprocals) {
+        reciprocal = reciprocal_of(power.significand);
+        power = product_in_general(power, ten).value;
+    }
+    return reciprocals;
+}();
+
+// The quotient by a tabled power of ten, by its reciprocal where the
+// table has one. Out of line, so that the conversion's code carries one
+// call for it.
+[[gnu::noinline]] constexpr Outcome quotient_by_power_of_ten(SoftExtended x, SoftExtended power,
+                                                             std::int64_t exponent) {
+    const bool has_reciprocal = exponent >= 0 && exponent < powers_of_ten_with_reciprocals;
+    return quotient_by_step(
+        x, power, has_reciprocal ? power_of_ten_reciprocals[static_cast<std::size_t>(exponent)] : no_reciprocal);
 }
 
 enum class Order : std::uint8_t { less, equal, greater, unordered };

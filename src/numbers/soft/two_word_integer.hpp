@@ -76,10 +76,6 @@ public:
     }
     friend constexpr bool operator>(TwoWordInteger a, TwoWordInteger b) { return b < a; }
 
-private:
-    std::uint64_t high_ = 0;
-    std::uint64_t low_ = 0;
-
     // Exact: each partial product of two 32-bit halves fits in 64 bits, and
     // the middle sum's carry is counted before it can be lost.
     static constexpr TwoWordInteger product_of_words(std::uint64_t a, std::uint64_t b) {
@@ -91,6 +87,10 @@ private:
         const std::uint64_t middle = (low_low >> 32) + (low_high & half) + (high_low & half);
         return {high_high + (low_high >> 32) + (high_low >> 32) + (middle >> 32), (middle << 32) | (low_low & half)};
     }
+
+private:
+    std::uint64_t high_ = 0;
+    std::uint64_t low_ = 0;
 
     // Restoring long division from the highest bit down. A partial
     // remainder whose top bit a shift pushes out is then at least 2^128, so

@@ -68,4 +68,9 @@ inline constexpr long double integer_grid = 9223372036854775808.0L;
     return x;
 }
 
+// x / 10^exponent, power being that tabled power of ten.
+[[gnu::always_inline]] inline Extended quotient_by_power_of_ten(Extended x, Extended power, std::int64_t) {
+    return x / power;
+}
+
 }  // namespace quorvane::numbers

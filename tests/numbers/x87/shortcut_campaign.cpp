@@ -18,6 +18,12 @@
 //                      many general products and as many on the x87 unit
 //   tenth              the quotient by ten in 64-bit registers, the same way
 //                      as the product
+//   by reciprocal      quotients whose 128-by-64-bit step uses the divisor's
+//                      reciprocal, by every tabled power with one and by any
+//                      divisor, against the general quotient and the x87
+//                      unit, faults included, with remainders aimed at
+//                      zero, half and a whole divisor; and the step alone
+//                      against the compiler's division
 //   digits             renderings with their short ways (the integer digits
 //                      by 64-bit integers, a pure fraction shown as zero by
 //                      its exponent), against the same renderings made step
@@ -388,6 +394,162 @@ void digits_case(std::uint64_t seed, Tally& tally) {
     }
 }
 
+// Remainders that the corrections of the division by a reciprocal turn
+// on: zero, half and a whole divisor, a step or two around each, or
+// anywhere below d. A remainder of a significand moved up is a multiple of
+// d's lowest set bit, which is then the step.
+std::uint64_t aimed_remainder(Draw& draw, std::uint64_t d, std::uint64_t step) {
+    const auto steps = static_cast<std::uint64_t>(draw.between(1, 2)) * step;
+    switch (draw.below(8)) {
+        case 0: return 0;
+        case 1: return steps % d;
+        case 2: return (d / 2 + steps) % d;
+        case 3: return (d / 2 - steps) % d;
+        case 4: return d / 2;
+        case 5: return (d - steps) % d;
+        default: return draw.bits() % d;
+    }
+}
+
+// A dividend significand n, at or above d or below it as asked, for which
+// the quotient's step leaves remainder r: n 2^e mod d = r, with e = 63 when
+// n >= d and 64 below. With d = 2^t m, m odd, that is n 2^(e - t) = r / 2^t
+// modulo m; the inverse of 2^j modulo m is (1 + b m) / 2^j for b the
+// negated inverse of m modulo 2^j. Any n of that class in the range will
+// do; none there leaves the draw's own.
+std::uint64_t dividend_leaving(Draw& draw, std::uint64_t d, std::uint64_t r, bool at_least_one) {
+    const int t = __builtin_ctzll(d);
+    const std::uint64_t m = d >> t;
+    const int j = (at_least_one ? 63 : 64) - t;
+    std::uint64_t inverse = m;  // m m = 1 modulo 8, then each step doubles the good bits
+    for (int step = 0; step < 5; ++step) inverse *= 2 - m * inverse;
+    const std::uint64_t mask = j >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << j) - 1;
+    const std::uint64_t b = (0 - inverse) & mask;
+    const auto power_inverse = static_cast<std::uint64_t>(((Wide{b} * m + 1) >> j) % m);
+    const auto n0 = static_cast<std::uint64_t>((Wide{r >> t} * power_inverse) % m);
+    const std::uint64_t lowest = at_least_one ? d : std::uint64_t{1} << 63;
+    const std::uint64_t highest = at_least_one ? ~std::uint64_t{0} : d - 1;
+    if (lowest > highest) return draw.bits();
+    const Wide first = n0 >= lowest ? 0 : (Wide{lowest - n0} + m - 1) / m;
+    const Wide first_n = Wide{n0} + first * m;
+    if (first_n > highest) return lowest + draw.bits() % (highest - lowest + 1);
+    const auto choices = static_cast<std::uint64_t>((highest - first_n) / m) + 1;
+    return static_cast<std::uint64_t>(first_n) + m * (draw.bits() % choices);
+}
+
+// A divisor's significand at the ends of the binade, one of the tabled
+// powers', or anywhere.
+std::uint64_t divisor_significand(Draw& draw) {
+    constexpr std::uint64_t top = std::uint64_t{1} << 63;
+    switch (draw.below(6)) {
+        case 0: return top + static_cast<std::uint64_t>(draw.below(3));
+        case 1: return ~std::uint64_t{0} - static_cast<std::uint64_t>(draw.below(3));
+        case 2: return bits_of(unit_powers[draw.below(numbers::largest_power_of_ten + 1)]).significand;
+        default: return significand_of(draw);
+    }
+}
+
+// The step alone, for any dividend below d 2^64: a quotient and a
+// remainder drawn, the dividend made of them.
+void word_division_case(Draw& draw, std::uint64_t seed, Tally& tally) {
+    const std::uint64_t d = divisor_significand(draw);
+    const std::uint64_t q = draw.below(4) == 0 ? (draw.below(2) == 0 ? 0 : ~std::uint64_t{0}) : draw.bits();
+    const std::uint64_t r = aimed_remainder(draw, d, 1);
+    const Wide u = Wide{q} * d + r;
+    const auto high = static_cast<std::uint64_t>(u >> 64);
+    const auto low = static_cast<std::uint64_t>(u);
+    const numbers::soft::WordQuotient made =
+        numbers::soft::divided_by_reciprocal(high, low, d, numbers::soft::reciprocal_of(d));
+    const numbers::soft::WordQuotient routine = numbers::soft::divided_by_routine(high, low, d);
+    const bool right = made.whole == q && made.remainder == r && routine.whole == q && routine.remainder == r;
+    if (!right && tally.show_next()) {
+        std::printf("difference: by reciprocal seed %" PRIu64 ": %016" PRIx64 "%016" PRIx64 " / %016" PRIx64
+                    " -> %016" PRIx64 " rest %016" PRIx64 ", expected %016" PRIx64 " rest %016" PRIx64 "\n",
+                    seed, high, low, d, made.whole, made.remainder, q, r);
+    }
+}
+
+// The conversion's own quotient by a tabled power, by whichever path this
+// build takes. Out of line, so that the unit's division cannot be moved
+// past the reading of its flags.
+[[gnu::noinline]] numbers::Extended converted_quotient(Bits80 a, int power) {
+    return numbers::quotient_by_power_of_ten(extended_of(a), numbers::power_of_ten(power), power);
+}
+
+// Quotients of the extended value: a tabled power with its reciprocal (as
+// the conversion divides), or any normal divisor with the reciprocal
+// formed here; dividends aimed at a remainder, or at the ends of the
+// significands, denormal, zero, infinite, not a number.
+void by_reciprocal_case(std::uint64_t seed, Tally& tally) {
+    Draw draw(seed);
+    ++tally.cases;
+    if (draw.below(4) == 0) {
+        word_division_case(draw, seed, tally);
+        return;
+    }
+    const bool tabled = draw.below(2) == 0;
+    const int power = draw.below(numbers::soft::powers_of_ten_with_reciprocals);
+    const std::uint16_t divisor_sign = draw.below(2) == 0 ? 0 : 0x8000;
+    SoftExtended b;
+    std::uint64_t reciprocal;
+    if (tabled) {
+        const Bits80 bits = bits_of(unit_powers[power]);
+        b = SoftExtended::from_bits(static_cast<std::uint16_t>(bits.sign_and_exponent | divisor_sign),
+                                    bits.significand);
+        reciprocal = numbers::soft::power_of_ten_reciprocals[static_cast<std::size_t>(power)];
+    } else {
+        b = SoftExtended::from_bits(static_cast<std::uint16_t>(exponent_field_of(draw) | divisor_sign),
+                                    divisor_significand(draw));
+        reciprocal = numbers::soft::reciprocal_of(b.significand);
+    }
+    const std::uint16_t sign = draw.below(2) == 0 ? 0 : 0x8000;
+    const int field = exponent_field_of(draw);
+    std::uint64_t n;
+    switch (draw.below(8)) {
+        case 0: n = significand_of(draw); break;
+        case 1: n = b.significand + static_cast<std::uint64_t>(draw.between(-2, 2)); break;
+        default: {
+            const bool at_least_one = draw.below(2) == 0;
+            const std::uint64_t d = b.significand;
+            n = dividend_leaving(draw, d, aimed_remainder(draw, d, d & (0 - d)), at_least_one);
+            break;
+        }
+    }
+    SoftExtended a = SoftExtended::from_bits(static_cast<std::uint16_t>(sign | field), n | (std::uint64_t{1} << 63));
+    switch (draw.below(32)) {
+        case 0: a = SoftExtended::from_bits(sign, draw.bits() >> draw.below(64)); break;  // denormal or zero
+        case 1:  // infinity or not a number, quiet or signaling
+            a = SoftExtended::from_bits(static_cast<std::uint16_t>(sign | 0x7fff),
+                                        draw.bits() | (std::uint64_t{1} << 63));
+            break;
+        default: break;
+    }
+
+    const numbers::soft::Outcome general = numbers::soft::quotient_in_general(a, b);
+    const numbers::soft::Outcome made = numbers::soft::quotient_by_reciprocal(a, b, reciprocal);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const Bits80 unit = bits_of(static_cast<long double>(hardware_of(bits_of(a)) / hardware_of(bits_of(b))));
+    const unsigned unit_faults = hardware_faults();
+    bool same = bits_of(general.value) == bits_of(made.value) && general.fault == made.fault &&
+                unit == bits_of(made.value) && unit_faults == static_cast<unsigned>(made.fault);
+    if (tabled && divisor_sign == 0) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        numbers::clear_noted_arithmetic_faults();
+        const numbers::Extended converted = converted_quotient(bits_of(a), power);
+        const unsigned converted_faults = numbers::noted_arithmetic_faults() | hardware_faults();
+        same = same && bits_of_extended(converted) == unit && converted_faults == unit_faults;
+    }
+    if (!same && tally.show_next()) {
+        std::printf("difference: by reciprocal seed %" PRIu64 ": %04x:%016" PRIx64 " / %04x:%016" PRIx64
+                    " -> general %04x:%016" PRIx64 " fault %u, by reciprocal %04x:%016" PRIx64
+                    " fault %u, x87 %04x:%016" PRIx64 " faults %u\n",
+                    seed, a.sign_and_exponent, a.significand, b.sign_and_exponent, b.significand,
+                    general.value.sign_and_exponent, general.value.significand, static_cast<unsigned>(general.fault),
+                    made.value.sign_and_exponent, made.value.significand, static_cast<unsigned>(made.fault),
+                    unit.sign_and_exponent, unit.significand, unit_faults);
+    }
+}
+
 // A token for the conversion: long mantissas with the point anywhere, runs
 // of nines, halves, powers of ten, exponents from -5000 to 5000, signs,
 // and now and then a byte that makes it no number.
@@ -544,6 +706,7 @@ int main(int argc, char** argv) {
                             {{"ten twice"}, ten_twice_case},
                             {{"tens repeatedly"}, tens_repeatedly_case},
                             {{"tenth"}, tenth_case},
+                            {{"by reciprocal"}, by_reciprocal_case},
                             {{"digits"}, digits_case},
                             {{"conversion"}, conversion_case}};
     for (Campaign& campaign : campaigns) run(campaign.tally, campaign.one_case, cases, first_seed);
