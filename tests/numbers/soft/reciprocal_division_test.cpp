@@ -49,8 +49,6 @@ TEST(ReciprocalDivision, GivesTheRoutinesQuotientAndRemainderAtEveryEdge) {
     }
 }
 
-std::uint16_t field_of(int exponent) { return static_cast<std::uint16_t>(exponent); }
-
 // Dividends at both ends of the significands and of the exponents, where
 // the quotient underflows to a denormal or overflows, and the operands
 // with fixed rules.
@@ -59,8 +57,8 @@ const SoftExtended dividends[] = {
     SoftExtended::from_bits(0x3fff, ones),
     SoftExtended::from_bits(0xbfff, 0xa000000000000000ULL),
     SoftExtended::from_bits(0x4040, 0x9999999999999999ULL),
-    SoftExtended::from_bits(field_of(1), top),
-    SoftExtended::from_bits(field_of(40), ones),
+    SoftExtended::from_bits(0x0001, top),
+    SoftExtended::from_bits(0x0028, ones),
     SoftExtended::from_bits(0, 1),
     SoftExtended::from_bits(0x8000, ones >> 1),
     SoftExtended::from_bits(0x7ffe, ones),
