@@ -21,6 +21,8 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
     .then(
       function (module) {
         return WebAssembly.instantiate(module, imports).then(function (instance) {
+          // For the start-up measurements (bench/web/startup.cjs).
+          performance.mark('quorvane instance made');
           receiveInstance(instance, module);
         });
       },

@@ -1,23 +1,29 @@
 // The program's WebAssembly module, fetched, checked and compiled once a
-// page: the fetch starts the moment this file runs, and the compile goes on
-// beside the terminal's set-up instead of after it. Every run of the
-// program, each "Start again" too, is an instance of this one module
-// (program_instance.js), so a page that has started never fetches the
-// module again.
+// page: the fetch starts the moment this file runs (index.html loads it
+// first, in its head), and the compile goes on beside the terminal's
+// set-up instead of after it. Every run of the program, each "Start again"
+// too, is an instance of this one module (program_instance.js), so a page
+// that has started never fetches the module again.
 //
 // Where the bytes come from:
 // - the page in one file holds them gzipped, base64, in the element
-//   #quorvane-wasm; a data: URL turns the text into bytes and the
-//   browser's own DecompressionStream inflates them;
+//   #quorvane-wasm; the browser's own base64 decoder (or, where it has
+//   none, a data: URL) turns the text into bytes and its own
+//   DecompressionStream inflates them;
 // - the site's quorvane.wasm, asked for under its revision (written in by
 //   the build, build/offline_site.cjs): an HTTP cache cannot hand this .js
 //   another build's module, and the service worker answers only with the
 //   bytes of that revision.
 //
-// Whatever their road, the bytes are compiled only when their SHA-256 is
-// the revision this script names: a module of another build, a damaged one
-// or another program's is never run. The digest is the browser's own where
-// it has one (crypto.subtle, in secure contexts), else sha256.js's.
+// Whatever their road, the module is given to the page only when the
+// SHA-256 of its bytes is the revision this script names: a module of
+// another build, a damaged one or another program's is never instantiated,
+// so none of its code runs. The browser compiles the bytes as they come
+// (WebAssembly.compileStreaming) while the same bytes are gathered for the
+// digest: the page's main thread is taken by the widget's scripts for most
+// of the start, and a compile begun only after the digest would wait for
+// them twice. The digest is the browser's own where it has one
+// (crypto.subtle, in secure contexts), else sha256.js's.
 //
 // A failure is told to quorvaneLoadTrouble with a `kind` that says what
 // stopped it, for the words the page shows (load_trouble.js): 'folder' (the
@@ -117,22 +123,78 @@ var quorvaneProgramModule = (function () {
     );
   }
 
+  function compiled(bytes) {
+    return WebAssembly.compile(bytes).catch(function (reason) {
+      // The bytes are this page's own, so a compile that fails is the
+      // browser's refusal (a content security policy, a setting).
+      throw failure('refused', reason);
+    });
+  }
+
+  // The compile of the bytes as they come, begun at once on a copy of the
+  // response; null where the browser cannot (no compileStreaming). It also
+  // fails where the host does not say application/wasm; then, and
+  // whenever it fails, the checked bytes are compiled whole.
+  function streamedCompile(response) {
+    if (typeof WebAssembly.compileStreaming !== 'function') return null;
+    var streamed = WebAssembly.compileStreaming(response);
+    streamed.catch(function () {});
+    return streamed;
+  }
+
+  // The response's bytes checked, then the module compiled from them.
+  function checkedModule(response) {
+    var streamed = streamedCompile(response.clone());
+    return whole(response)
+      .then(checked)
+      .then(function (bytes) {
+        return streamed
+          ? streamed.catch(function () {
+              return compiled(bytes);
+            })
+          : compiled(bytes);
+      });
+  }
+
   var embedded = document.getElementById('quorvane-wasm');
   var fromFolder = !embedded && location.protocol === 'file:';
   var served = embedded ? null : new URL('quorvane.wasm?revision=' + revision, document.currentScript.src).href;
 
-  function embeddedBytes() {
+  // The one file's gzipped bytes: decoded at once where the browser has
+  // its own base64 decoder (it passes over the text's line breaks), else
+  // through a data: URL.
+  function gzippedBytes(text) {
+    if (typeof Uint8Array.fromBase64 !== 'function') {
+      return fetch('data:application/octet-stream;base64,' + text.replace(/\s+/g, '')).then(
+        function (response) {
+          return response.body;
+        },
+        function (notBase64) {
+          throw failure('broken', notBase64);
+        },
+      );
+    }
+    try {
+      return Promise.resolve(new Response(Uint8Array.fromBase64(text)).body);
+    } catch (notBase64) {
+      return Promise.reject(failure('broken', notBase64));
+    }
+  }
+
+  // Bytes that do not inflate are a damaged file, not a broken connection.
+  function embeddedModule() {
     if (typeof DecompressionStream !== 'function') return Promise.reject(failure('old-browser'));
-    return fetch('data:application/octet-stream;base64,' + embedded.textContent.replace(/\s+/g, ''))
-      .then(function (response) {
-        return whole(new Response(response.body.pipeThrough(new DecompressionStream('gzip'))));
+    return gzippedBytes(embedded.textContent)
+      .then(function (gzipped) {
+        var inflated = gzipped.pipeThrough(new DecompressionStream('gzip'));
+        return checkedModule(new Response(inflated, { headers: { 'Content-Type': 'application/wasm' } }));
       })
       .catch(function (reason) {
         throw reason && reason.kind === 'interrupted' ? failure('broken', reason) : reason;
       });
   }
 
-  function servedBytes(cacheMode) {
+  function servedModule(cacheMode) {
     return fetch(served, { credentials: 'same-origin', cache: cacheMode })
       .catch(function (reason) {
         throw failure(fromFolder ? 'folder' : 'unreachable', reason);
@@ -142,40 +204,28 @@ var quorvaneProgramModule = (function () {
         // while this page was still loading the one before.
         if (response.status === 409) throw failure('updated', 'status 409');
         if (!response.ok) throw failure(fromFolder ? 'folder' : 'unreachable', 'status ' + response.status);
-        return whole(response);
+        return checkedModule(response);
       });
   }
 
   // A host being updated may hold the other build's module for a moment
   // only: the page asks once more, past any cache, before it gives up.
   function servedChecked() {
-    return servedBytes('default')
-      .then(checked)
-      .catch(function (first) {
-        if (first.kind !== 'updated') throw first;
-        quorvaneLoadTrouble.tell(failure('updating', first.message));
-        return new Promise(function (resolve) {
-          setTimeout(resolve, retryMilliseconds);
-        })
-          .then(function () {
-            return servedBytes('reload');
-          })
-          .then(checked);
+    return servedModule('default').catch(function (first) {
+      if (first.kind !== 'updated') throw first;
+      quorvaneLoadTrouble.tell(failure('updating', first.message));
+      return new Promise(function (resolve) {
+        setTimeout(resolve, retryMilliseconds);
+      }).then(function () {
+        return servedModule('reload');
       });
-  }
-
-  function compiled(bytes) {
-    return WebAssembly.compile(bytes).catch(function (reason) {
-      // The bytes are this page's own, so a compile that fails is the
-      // browser's refusal (a content security policy, a setting).
-      throw failure('refused', reason);
     });
   }
 
   var module =
     typeof WebAssembly !== 'object' || typeof WebAssembly.compile !== 'function'
       ? Promise.reject(failure('no-webassembly'))
-      : (embedded ? embeddedBytes().then(checked) : servedChecked()).then(compiled).then(function (compiled) {
+      : (embedded ? embeddedModule() : servedChecked()).then(function (compiled) {
           // For the start-up measurements (bench/web/startup.cjs).
           performance.mark('quorvane module compiled');
           return compiled;

@@ -10,7 +10,9 @@
 //
 // It also gives where the time went, as medians from the navigation's
 // start: the page's HTML in, the program's module compiled, the page's
-// scripts run (the widget opened).
+// scripts run (the widget opened), the program's instance made (from there
+// to the banner: the first call of each function the program runs, which
+// the browser compiles then, and the program's start).
 //
 //   NODE_PATH=build-web/npm/node_modules node bench/web/startup.cjs [runs [build-web]]
 'use strict';
@@ -30,7 +32,8 @@ const site = path.join(build, 'site');
 
 // The floor site: the same site and the same page, whose page.js writes
 // the banner's text into its terminal where it would start the program;
-// the program's script, and what waits on it, left out; a worker of its own.
+// the program's script, the early request for its module and what waits
+// on them left out; a worker of its own.
 function floorSite(folder) {
   fs.cpSync(site, folder, { recursive: true });
   const banner = [texts.title, texts.signer, texts.version, '', texts.formQuestion].join('\r\n');
@@ -44,10 +47,11 @@ function floorSite(folder) {
   );
   const programScripts =
     /<script src="(quorvane|load_trouble|worker_registration)\.js(\?revision=\w+)?"[^>]*><\/script>\n/g;
-  fs.writeFileSync(
-    path.join(folder, 'index.html'),
-    fs.readFileSync(path.join(folder, 'index.html'), 'utf8').replace(programScripts, ''),
-  );
+  const programModule = /<link rel="preload" href="quorvane\.wasm(\?revision=\w+)?"[^>]*>\n/g;
+  const index = fs.readFileSync(path.join(folder, 'index.html'), 'utf8');
+  const programLeft = index.replace(programScripts, '').replace(programModule, '');
+  if (/quorvane\.(js|wasm)/.test(programLeft)) throw new Error('the floor page still loads the program');
+  fs.writeFileSync(path.join(folder, 'index.html'), programLeft);
   for (const name of ['quorvane.js', 'load_trouble.js', 'worker_registration.js']) fs.rmSync(path.join(folder, name));
   writeServiceWorker(folder);
   return folder;
@@ -66,12 +70,16 @@ async function toBanner(page, url) {
   await rowStartingWith(page, asked(texts.formQuestion), { polling: 1 });
   return page.evaluate(() => {
     const navigation = performance.getEntriesByType('navigation')[0];
-    const compiled = performance.getEntriesByName('quorvane module compiled')[0];
+    const mark = (name) => {
+      const made = performance.getEntriesByName(name)[0];
+      return made ? made.startTime : null;
+    };
     return {
       banner: window.quorvaneRowSeenAt,
       html: navigation.responseEnd,
       scripts: navigation.domInteractive,
-      compiled: compiled ? compiled.startTime : null,
+      compiled: mark('quorvane module compiled'),
+      instance: mark('quorvane instance made'),
     };
   });
 }
@@ -105,10 +113,15 @@ function describe(label, program, floor) {
     `${label.padEnd(24)} program ${p.toFixed(0).padStart(5)} ms, floor ${f.toFixed(0).padStart(5)} ms, ` +
       `ratio ${(p / f).toFixed(2)}`,
   );
-  const part = (runs, name) => median(runs.map((run) => run[name])).toFixed(0);
+  // A build without the mark has no figure for it.
+  const part = (runs, name) => {
+    const values = runs.map((run) => run[name]).filter((value) => value !== null);
+    return values.length ? median(values).toFixed(0) : '-';
+  };
   console.log(
     `${''.padEnd(24)} program: HTML ${part(program, 'html')} ms, module compiled ${part(program, 'compiled')} ms, ` +
-      `scripts run ${part(program, 'scripts')} ms; floor: HTML ${part(floor, 'html')} ms, ` +
+      `scripts run ${part(program, 'scripts')} ms, instance made ${part(program, 'instance')} ms; ` +
+      `floor: HTML ${part(floor, 'html')} ms, ` +
       `scripts run ${part(floor, 'scripts')} ms`,
   );
 }

@@ -1,9 +1,12 @@
 // The page on a host that is half-updated, damaged or wrong: the module is
 // run only when it is the page's own, and every other case shows its own
 // words instead of a blank terminal; a host that finishes its update while
-// the page waits gets the program after all; the digest of the page's own
-// (for plain HTTP, where the browser has none) agrees with the browser's;
-// the page in one file served over HTTP asks for no service worker.
+// the page waits gets the program after all; the page in one file with its
+// module's text damaged says so; a browser without streamed compiles or a
+// base64 decoder of its own, and a host that sends the module as any file,
+// still run the program; the digest of the page's own (for plain HTTP,
+// where the browser has none) agrees with the browser's; the page in one
+// file served over HTTP asks for no service worker.
 'use strict';
 
 const { after, before, test } = require('node:test');
@@ -170,6 +173,69 @@ for (const { name, words, first, host, answer } of cases) {
     );
   });
 }
+
+// The one file with its module's text changed: not base64 any more, or
+// base64 of bytes that no longer inflate.
+function oneFileWith(name, change) {
+  const folder = path.join(scratch, name);
+  fs.mkdirSync(folder);
+  const page = fs.readFileSync(singleFile, 'utf8');
+  const [, before, text, rest] = /^([\s\S]*id="quorvane-wasm">)([^<]*)(<[\s\S]*)$/.exec(page);
+  fs.writeFileSync(path.join(folder, 'index.html'), before + change(text) + rest);
+  return folder;
+}
+
+const oneFileCases = [
+  ['a character that is not base64 in the middle', (text) => `${text.slice(0, 5000)}!${text.slice(5001)}`],
+  ["the gzip's end cut off", (text) => text.slice(0, text.length - 12)],
+  [
+    'one byte of the gzipped data changed',
+    (text) => `${text.slice(0, 6000)}${text[6000] === 'A' ? 'B' : 'A'}${text.slice(6001)}`,
+  ],
+];
+
+for (const [name, change] of oneFileCases) {
+  test(`the page in one file, ${name}: the page says it is damaged, and runs nothing`, async (t) => {
+    const server = await serveFolder(oneFileWith(name.replace(/\W+/g, '-'), change));
+    t.after(() => server.close());
+    const context = await watchedContext(t);
+    const session = await PageSession.openIn(context, server.url);
+    await wordsShown(session.page, damaged);
+    assert.equal(await session.page.evaluate(() => window.instancesMade), 0);
+  });
+}
+
+// Browsers a few years old have neither; a host that knows no .wasm sends
+// the module as application/octet-stream, which the browser will not
+// compile as it comes. Each time the page compiles the checked bytes whole.
+test('without compileStreaming, without a base64 decoder of its own, or from a host that knows no .wasm: the program runs', async (t) => {
+  const octetStream = (wanted, response, content) => {
+    if (wanted !== '/quorvane.wasm') return false;
+    response.writeHead(200, { 'Content-Type': 'application/octet-stream' }).end(content);
+    return true;
+  };
+  const siteServer = await serveFolder(site);
+  t.after(() => siteServer.close());
+  const plainHost = await serveFolder(site, octetStream);
+  t.after(() => plainHost.close());
+  const oneFile = await serveFolder(oneFileWith('one-file-as-it-is', (text) => text));
+  t.after(() => oneFile.close());
+  const browsers = [
+    ['no compileStreaming', () => delete WebAssembly.compileStreaming, [siteServer, oneFile]],
+    ['no Uint8Array.fromBase64', () => delete Uint8Array.fromBase64, [oneFile]],
+    ['every feature', () => {}, [plainHost]],
+  ];
+  for (const [what, takeAway, servers] of browsers) {
+    for (const server of servers) {
+      const context = await watchedContext(t);
+      await context.addInitScript(takeAway);
+      const session = await PageSession.openIn(context, server.url);
+      await session.waitForRow(asked(texts.formQuestion));
+      assert.equal(await session.page.evaluate(() => window.instancesMade), 1, `${what}, ${server.url}`);
+      assert.deepEqual(session.errors, [], `${what}, ${server.url}`);
+    }
+  }
+});
 
 test('a host that finishes its update while the page waits: the second try runs the new build', async (t) => {
   const folder = withModule('finishing', second, moduleOf(site));
