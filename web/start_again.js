@@ -17,7 +17,13 @@ export const createStartAgain = ({ button, dialog, hasAnswers, restart, keepGoin
     dialog.close();
     restart();
   });
-  cancel.addEventListener('click', () => dialog.close('keep'));
+  // Closing gives the focus back to "Start again", and the close event
+  // comes a task later: the terminal takes it back at once, so that a key
+  // typed straight after goes to the run.
+  cancel.addEventListener('click', () => {
+    dialog.close('keep');
+    keepGoing();
+  });
   // Esc closes it too: the run goes on.
   dialog.addEventListener('cancel', () => {
     dialog.returnValue = 'keep';
